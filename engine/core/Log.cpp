@@ -1,0 +1,29 @@
+#include "engine/core/Log.h"
+
+#include <iostream>
+
+namespace engine {
+
+void Log::add(LogLevel level, std::string message) {
+    if (echo_) {
+        static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
+        std::cerr << kPrefix[static_cast<int>(level)] << message << '\n';
+    }
+    // Keep the log bounded in long runs.
+    if (entries_.size() >= 10000) entries_.erase(entries_.begin(), entries_.begin() + 5000);
+    entries_.push_back({level, std::move(message)});
+}
+
+bool Log::contains(std::string_view text, LogLevel level) const {
+    for (const auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool Log::contains(std::string_view text) const {
+    for (const auto& e : entries_)
+        if (e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine
