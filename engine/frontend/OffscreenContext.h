@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// An OpenGL 3.3 core context with no window and no display: EGL on Mesa's surfaceless platform
+// (or a small pbuffer on the default display where that platform is missing), on the software
+// rasterizer, so headless runs look the same on every machine. Draw into a RenderTarget.
+class OffscreenContext {
+public:
+    // Throws std::runtime_error when no such context can be made.
+    OffscreenContext();
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+    void makeCurrent() const;
+    // "llvmpipe (...)" and the like.
+    std::string rendererName() const;
+
+private:
+    struct Egl;
+    std::unique_ptr<Egl> egl_;
+};
+
+}  // namespace engine
