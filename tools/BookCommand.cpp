@@ -1,0 +1,55 @@
+#include "tools/BookCommand.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include "book/BookPages.h"
+#include "book/BookPdf.h"
+#include "book/PagePainter.h"
+
+int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::filesystem::path dir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            dir = args[++i];
+        } else {
+            err << "usage: muddle book --out DIR\n";
+            return 2;
+        }
+    }
+    if (dir.empty()) {
+        err << "usage: muddle book --out DIR\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        err << "book: cannot create " << dir.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    std::vector<cv::Mat> pictures;
+    for (const book::BookPage& page : book::bookPages()) {
+        pictures.push_back(book::paintPage(page));
+        const std::filesystem::path file = dir / (page.target + ".png");
+        bool written = false;
+        try {
+            written = cv::imwrite(file.string(), pictures.back());
+        } catch (const cv::Exception&) {
+            written = false;
+        }
+        if (!written) {
+            err << "book: cannot write " << file.string() << "\n";
+            return 1;
+        }
+    }
+    std::string error;
+    const std::filesystem::path pdf = dir / "book.pdf";
+    if (!book::writeBookPdf(pictures, pdf, error)) {
+        err << "book: cannot write " << pdf.string() << ": " << error << "\n";
+        return 1;
+    }
+    out << "book: wrote " << pictures.size() << " pages and " << pdf.string() << "\n";
+    return 0;
+}
