@@ -10,6 +10,7 @@ namespace engine {
 struct FontLibrary::Faces {
     FT_Library library = nullptr;
     std::vector<FT_Face> faces;
+    std::vector<std::vector<std::pair<char32_t, char32_t>>> preferred;
 
     ~Faces() {
         for (FT_Face f : faces) FT_Done_Face(f);
@@ -17,25 +18,29 @@ struct FontLibrary::Faces {
     }
 };
 
-std::vector<std::string> FontLibrary::defaultFontFiles() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+std::vector<FontFile> FontLibrary::defaultFontFiles() {
+    return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {}},
+            {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+             {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}},
+            {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+             {{0x2E80, 0x2FDF}, {0x3000, 0x303F}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF},
+              {0xFF00, 0xFFEF}}}};
 }
 
-FontLibrary::FontLibrary(const std::vector<std::string>& files) : faces_(std::make_unique<Faces>()) {
+FontLibrary::FontLibrary(const std::vector<FontFile>& files) : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) != 0) {
         std::fprintf(stderr, "frontend: FreeType could not start; texts stay empty\n");
         faces_->library = nullptr;
         return;
     }
-    for (const std::string& file : files) {
+    for (const FontFile& file : files) {
         FT_Face face = nullptr;
-        if (FT_New_Face(faces_->library, file.c_str(), 0, &face) != 0) {
-            std::fprintf(stderr, "frontend: font %s is missing; its scripts fall back\n", file.c_str());
+        if (FT_New_Face(faces_->library, file.path.c_str(), 0, &face) != 0) {
+            std::fprintf(stderr, "frontend: font %s is missing; its scripts fall back\n", file.path.c_str());
             continue;
         }
         faces_->faces.push_back(face);
+        faces_->preferred.push_back(file.preferredRanges);
     }
 }
 
@@ -44,6 +49,11 @@ FontLibrary::~FontLibrary() = default;
 int FontLibrary::faceCount() const { return static_cast<int>(faces_->faces.size()); }
 
 GlyphId FontLibrary::find(char32_t codePoint) const {
+    for (std::size_t i = 0; i < faces_->faces.size(); ++i)
+        for (const auto& [first, last] : faces_->preferred[i])
+            if (codePoint >= first && codePoint <= last)
+                if (const FT_UInt g = FT_Get_Char_Index(faces_->faces[i], codePoint); g != 0)
+                    return {static_cast<int>(i), g};
     for (std::size_t i = 0; i < faces_->faces.size(); ++i)
         if (const FT_UInt g = FT_Get_Char_Index(faces_->faces[i], codePoint); g != 0)
             return {static_cast<int>(i), g};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,15 +29,22 @@ struct LineMetrics {
     float lineHeight = 0; // baseline to baseline at normal spacing
 };
 
-// The app's fonts with per-glyph fallback: each code point is drawn by the first face that has
-// it, so a mixed Latin, Arabic and Chinese string never shows boxes. The first face sets the
-// line metrics.
+// A font file and the code point ranges it should draw even where an earlier face has them.
+struct FontFile {
+    std::string path;
+    std::vector<std::pair<char32_t, char32_t>> preferredRanges;
+};
+
+// The app's fonts with per-glyph fallback: each code point is drawn by the face that prefers
+// its range, else by the first face that has it, so a mixed Latin, Arabic and Chinese string
+// never shows boxes. The first face sets the line metrics.
 class FontLibrary {
 public:
-    // Debian's DejaVu Sans (Latin), Noto Sans Arabic (presentation forms) and WenQuanYi Micro Hei.
-    static std::vector<std::string> defaultFontFiles();
+    // Debian's DejaVu Sans (Latin), Noto Sans Arabic (Arabic and its presentation forms) and
+    // WenQuanYi Micro Hei (Chinese).
+    static std::vector<FontFile> defaultFontFiles();
 
-    explicit FontLibrary(const std::vector<std::string>& files = defaultFontFiles());
+    explicit FontLibrary(const std::vector<FontFile>& files = defaultFontFiles());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -13,7 +13,7 @@ namespace engine::testing {
 
 // One software GL context and renderer for a whole test program: making them is the slow part.
 class OffscreenFixture : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() {
         if (!context_) context_ = std::make_unique<OffscreenContext>();
         if (!renderer_) renderer_ = std::make_unique<Renderer>();
