@@ -11,7 +11,7 @@
 #include "engine/frontend/GlApi.h"
 #include "engine/frontend/OffscreenContext.h"
 #include "engine/frontend/RenderTarget.h"
-#include "engine/frontend/Renderer.h"
+#include "engine/frontend/DrawListRenderer.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using namespace engine;
 
 struct Headless {
     OffscreenContext context;
-    Renderer renderer;
+    DrawListRenderer renderer;
     RenderTarget target{540, 960};
 };
 
@@ -55,7 +55,10 @@ DrawList pageWith100Objects() {
         if (i < 60) {
             list.meshes.push_back({shapes[i % 3], world, {Color{0.2f + (i % 5) * 0.15f, 0.4f, 0.7f}}});
         } else if (i < 90) {
-            list.sprites.push_back({world, {1, 1}, {0.5f, 0.5f}, Color::white(), spriteTexture, false, false, i % 4});
+            SpriteDraw sprite{world, {1, 1}};
+            sprite.texture = spriteTexture;
+            sprite.sortingOrder = i % 4;
+            list.sprites.push_back(sprite);
         } else {
             Text3DDraw text;
             text.world = world;

@@ -23,7 +23,7 @@ namespace engine {
 
 using TextureHandle = std::shared_ptr<const PixelImage>;
 
-enum class PrimitiveShape { Box, Sphere, Cylinder, Plane, Quad };
+enum class PrimitiveShape { Box, Sphere, Cylinder, Plane, Quad, Capsule };
 
 // The nine ways a text block sits in its rectangle.
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -50,6 +50,11 @@ struct MeshDraw {
     DrawMaterial material;
 };
 
+// The part of a texture a sprite shows, in 0..1 with v = 0 at the picture's bottom.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // A textured quad in the world: `size` in world units, `pivot` in 0..1 of the size.
 struct SpriteDraw {
     Mat4 world;
@@ -57,6 +62,7 @@ struct SpriteDraw {
     Vec2 pivot{0.5f, 0.5f};
     Color color = Color::white();
     TextureHandle texture;
+    UvRect uv;
     bool flipX = false;
     bool flipY = false;
     int sortingOrder = 0;

@@ -36,23 +36,28 @@ PrimitiveMesh box() {
     return m;
 }
 
-PrimitiveMesh sphere() {
+// A sphere of diameter 1 whose halves are pulled apart by `stretch` along y (a capsule).
+PrimitiveMesh roundBody(float stretch) {
     PrimitiveMesh m;
     const int rings = 16, segments = 24;
-    for (int r = 0; r <= rings; ++r) {
-        const float phi = mathf::pi * r / rings;  // from the bottom pole up
+    const int rows = stretch > 0 ? rings + 1 : rings;  // a capsule repeats the equator, once per half
+    for (int row = 0; row <= rows; ++row) {
+        const bool upper = stretch > 0 && row > rings / 2;
+        const int ring = upper ? row - 1 : row;
+        const float phi = mathf::pi * ring / rings;  // from the bottom pole up
+        const float shift = stretch > 0 ? (upper ? stretch / 2 : -stretch / 2) : 0.f;
         for (int s = 0; s <= segments; ++s) {
             const float theta = 2 * mathf::pi * s / segments;
             const Vec3 n{-std::sin(phi) * std::sin(theta), -std::cos(phi), -std::sin(phi) * std::cos(theta)};
-            m.vertices.push_back({n.x * 0.5f, n.y * 0.5f, n.z * 0.5f, n.x, n.y, n.z,
-                                  static_cast<float>(s) / segments, static_cast<float>(r) / rings});
+            m.vertices.push_back({n.x * 0.5f, n.y * 0.5f + shift, n.z * 0.5f, n.x, n.y, n.z,
+                                  static_cast<float>(s) / segments, static_cast<float>(row) / rows});
         }
     }
-    const std::uint32_t row = segments + 1;
-    for (std::uint32_t r = 0; r < rings; ++r)
+    const std::uint32_t stride = segments + 1;
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rows); ++r)
         for (std::uint32_t s = 0; s < segments; ++s) {
-            const std::uint32_t a = r * row + s;
-            m.indices.insert(m.indices.end(), {a, a + 1, a + row + 1, a, a + row + 1, a + row});
+            const std::uint32_t a = r * stride + s;
+            m.indices.insert(m.indices.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
         }
     return m;
 }
@@ -90,7 +95,8 @@ PrimitiveMesh cylinder() {
 PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
     switch (shape) {
         case PrimitiveShape::Box: return box();
-        case PrimitiveShape::Sphere: return sphere();
+        case PrimitiveShape::Sphere: return roundBody(0);
+        case PrimitiveShape::Capsule: return roundBody(1);
         case PrimitiveShape::Cylinder: return cylinder();
         case PrimitiveShape::Plane: {
             PrimitiveMesh m;

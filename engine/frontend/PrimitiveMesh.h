@@ -14,8 +14,8 @@ struct MeshVertex {
 };
 
 // Vertex and index data of the generated primitives, in the engine's usual sizes: a unit box,
-// a sphere of diameter 1, a cylinder of diameter 1 and height 2, a 10 × 10 plane facing +y and
-// a unit quad facing −z (towards a camera that looks along +z).
+// a sphere of diameter 1, a cylinder and a capsule of diameter 1 and height 2, a 10 × 10 plane
+// facing +y and a unit quad facing −z (towards a camera that looks along +z).
 struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -7,7 +7,7 @@
 #include "engine/frontend/DrawList.h"
 #include "engine/frontend/OffscreenContext.h"
 #include "engine/frontend/RenderTarget.h"
-#include "engine/frontend/Renderer.h"
+#include "engine/frontend/DrawListRenderer.h"
 
 namespace engine::testing {
 
@@ -16,7 +16,7 @@ class OffscreenFixture : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
         if (!context_) context_ = std::make_unique<OffscreenContext>();
-        if (!renderer_) renderer_ = std::make_unique<Renderer>();
+        if (!renderer_) renderer_ = std::make_unique<DrawListRenderer>();
     }
 
     static PixelImage draw(const DrawList& list) {
@@ -40,11 +40,11 @@ public:
                 Mat4::perspective(60, static_cast<float>(list.width) / list.height, 0.1f, 100)};
     }
 
-    static Renderer& renderer() { return *renderer_; }
+    static DrawListRenderer& renderer() { return *renderer_; }
 
 private:
     static inline std::unique_ptr<OffscreenContext> context_;
-    static inline std::unique_ptr<Renderer> renderer_;
+    static inline std::unique_ptr<DrawListRenderer> renderer_;
 };
 
 struct InkBox {

@@ -1,4 +1,4 @@
-#include "engine/frontend/Renderer.h"
+#include "engine/frontend/DrawListRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,14 +112,14 @@ Vec3 origin(const Mat4& m) { return {m.m[3][0], m.m[3][1], m.m[3][2]}; }
 
 }  // namespace
 
-Renderer::Renderer(std::shared_ptr<const FontLibrary> fonts)
+DrawListRenderer::DrawListRenderer(std::shared_ptr<const FontLibrary> fonts)
     : fonts_(fonts ? std::move(fonts) : std::make_shared<const FontLibrary>()),
       meshProgram_(std::make_unique<ShaderProgram>(meshVertex, meshFragment)),
       quadProgram_(std::make_unique<ShaderProgram>(quadVertex, quadFragment)),
       quads_(std::make_unique<QuadBatch>()),
       textures_(std::make_unique<TextureCache>()),
       particleDot_(makeSoftDot()) {
-    for (int s = 0; s < 5; ++s)
+    for (int s = 0; s < static_cast<int>(meshes_.size()); ++s)
         meshes_[static_cast<std::size_t>(s)] =
             std::make_unique<GpuMesh>(PrimitiveMesh::build(static_cast<PrimitiveShape>(s)));
     glGenTextures(1, &atlasTexture_);
@@ -146,14 +146,14 @@ Renderer::Renderer(std::shared_ptr<const FontLibrary> fonts)
     }
 }
 
-Renderer::~Renderer() {
+DrawListRenderer::~DrawListRenderer() {
     glBindSampler(0, 0);
     glDeleteSamplers(1, &clampSampler_);
     glDeleteSamplers(1, &repeatSampler_);
     glDeleteTextures(1, &atlasTexture_);
 }
 
-void Renderer::render(const DrawList& list, int framebufferWidth, int framebufferHeight) {
+void DrawListRenderer::render(const DrawList& list, int framebufferWidth, int framebufferHeight) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -234,7 +234,7 @@ void Renderer::render(const DrawList& list, int framebufferWidth, int framebuffe
     textures_->prune();
 }
 
-void Renderer::useQuadProgram(const Mat4& mvp) {
+void DrawListRenderer::useQuadProgram(const Mat4& mvp) {
     quadProgram_->use();
     glBindSampler(0, clampSampler_);
     quadMvp_ = mvp;
@@ -242,7 +242,7 @@ void Renderer::useQuadProgram(const Mat4& mvp) {
     glUniform1i(quadProgram_->uniform("uTexture"), 0);
 }
 
-void Renderer::drawBackground(const DrawList& list) {
+void DrawListRenderer::drawBackground(const DrawList& list) {
     const PixelImage& img = *list.background;
     if (img.empty() || list.width <= 0 || list.height <= 0) return;
     // Fill the screen, keeping the picture's shape: crop what sticks out.
@@ -263,7 +263,7 @@ void Renderer::drawBackground(const DrawList& list) {
     quads_->flush();
 }
 
-void Renderer::drawMesh(const MeshDraw& mesh, const DrawList& list, const Mat4& viewProjection) {
+void DrawListRenderer::drawMesh(const MeshDraw& mesh, const DrawList& list, const Mat4& viewProjection) {
     meshProgram_->use();
     glBindSampler(0, repeatSampler_);
     const Mat4 mvp = viewProjection * mesh.world;
@@ -282,11 +282,12 @@ void Renderer::drawMesh(const MeshDraw& mesh, const DrawList& list, const Mat4& 
     meshes_[static_cast<std::size_t>(mesh.shape)]->draw();
 }
 
-void Renderer::drawSprite(const SpriteDraw& s) {
+void DrawListRenderer::drawSprite(const SpriteDraw& s) {
     const float x0 = -s.pivot.x * s.size.x, x1 = x0 + s.size.x;
     const float y0 = -s.pivot.y * s.size.y, y1 = y0 + s.size.y;
     const Mat4& w = s.world;
-    float u0 = 0, u1 = 1, t0 = 0, t1 = 1;
+    // Pictures are stored top row first: t runs down from the top.
+    float u0 = s.uv.u0, u1 = s.uv.u1, t0 = 1 - s.uv.v1, t1 = 1 - s.uv.v0;
     if (s.flipX) std::swap(u0, u1);
     if (s.flipY) std::swap(t0, t1);
     glBindTexture(GL_TEXTURE_2D, textures_->get(s.texture));
@@ -295,7 +296,7 @@ void Renderer::drawSprite(const SpriteDraw& s) {
     quads_->flush();
 }
 
-void Renderer::drawParticles(const ParticleBatch& batch, const DrawCamera& camera) {
+void DrawListRenderer::drawParticles(const ParticleBatch& batch, const DrawCamera& camera) {
     // The camera's right and up axes in the world are the view matrix's first two rows.
     const Vec3 right{camera.view.m[0][0], camera.view.m[1][0], camera.view.m[2][0]};
     const Vec3 up{camera.view.m[0][1], camera.view.m[1][1], camera.view.m[2][1]};
@@ -310,7 +311,7 @@ void Renderer::drawParticles(const ParticleBatch& batch, const DrawCamera& camer
     quads_->flush();
 }
 
-void Renderer::bindAtlas() {
+void DrawListRenderer::bindAtlas() {
     glBindSampler(0, 0);  // the atlas's own settings: no mipmaps, clamped
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     if (atlas_.dirty()) {
@@ -322,7 +323,7 @@ void Renderer::bindAtlas() {
     }
 }
 
-void Renderer::drawText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+void DrawListRenderer::drawText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
                         int rasterPixels, const Mat4& placement) {
     if (text.empty() || style.fontSize <= 0) return;
     const TextBlock block = TextLayout::layout(text, style, boxWidth, boxHeight, rasterPixels, *fonts_, atlas_);
@@ -335,7 +336,7 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, float box
     quads_->flush();
 }
 
-void Renderer::drawUi(const DrawList& list, float pixelScale) {
+void DrawListRenderer::drawUi(const DrawList& list, float pixelScale) {
     if (list.ui.empty() || list.width <= 0 || list.height <= 0) return;
     const Mat4 projection = screenProjection(static_cast<float>(list.width), static_cast<float>(list.height));
     for (const UiDraw& item : list.ui) {

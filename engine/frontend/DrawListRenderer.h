@@ -20,12 +20,12 @@ class TextureCache;
 //
 // Order: the background picture, opaque meshes, then sprites, particles, see-through meshes
 // and 3D texts by sorting order and from far to near, then the screen overlay in list order.
-class Renderer {
+class DrawListRenderer {
 public:
-    explicit Renderer(std::shared_ptr<const FontLibrary> fonts = nullptr);
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    explicit DrawListRenderer(std::shared_ptr<const FontLibrary> fonts = nullptr);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     // `framebufferWidth/Height` are the drawable's pixels; the overlay is laid out in the list's
     // width × height, so a high-density window draws the same layout with finer pixels.
@@ -49,7 +49,7 @@ private:
     GlyphAtlas atlas_;
     std::unique_ptr<ShaderProgram> meshProgram_;
     std::unique_ptr<ShaderProgram> quadProgram_;
-    std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
+    std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<TextureCache> textures_;
     std::shared_ptr<const PixelImage> particleDot_;
