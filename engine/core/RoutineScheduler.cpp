@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
+// Waits mostly come from float fields (0.2f is 0.2000000030 s): a microsecond of tolerance keeps
+// a wait of a whole number of frames from slipping one frame.
+constexpr double kTimeEpsilon = 1e-6;
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -1,0 +1,5 @@
+#include "page/DisableObject.h"
+
+#include "engine/core/SceneObject.h"
+
+void DisableObject::Disable() { object().setActive(false); }

@@ -1,0 +1,5 @@
+#include "page/SceneInstantiateObjectOnClick.h"
+
+#include "page/InstantiateCopies.h"
+
+void SceneInstantiateObjectOnClick::onTap() { instantiateCopies(*this, objects, AsChild); }

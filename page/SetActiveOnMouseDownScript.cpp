@@ -1,0 +1,5 @@
+#include "page/SetActiveOnMouseDownScript.h"
+
+void SetActiveOnMouseDownScript::onTap() {
+    if (thing) thing->setActive(true);
+}
