@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/JsonRecord.h"
+
+// The user's settings, stored as settings.json in the data folder. The field order is the key
+// order of the file.
+class Settings {
+public:
+    // Language and volumes from the arguments; everything else starts at its default. The default
+    // arguments give the record a fresh user starts with.
+    explicit Settings(std::string languageToUse = "English", float sound = 0, float music = 0);
+
+    bool hasBook = false;
+    std::string language;
+    float soundVolume = 0;  // decibels on the mixer's "soundVolume"
+    float musicVolume = 0;  // decibels on the mixer's "musicVolume"
+    bool pausePageAlways = true;
+    bool pauseGamesOnly = true;
+    float pauseTime = 2.5f;  // seconds of the scan-loss countdown
+
+    MUDDLE_JSON_RECORD(Settings, hasBook, language, soundVolume, musicVolume, pausePageAlways, pauseGamesOnly,
+                       pauseTime)
+};

@@ -1,0 +1,49 @@
+#include "app/SettingsManager.h"
+
+#include "app/SettingsFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/StaticReset.h"
+#include "engine/io/FileAccess.h"
+
+std::string SettingsManager::saveDataLocation;
+Settings SettingsManager::appSettings;
+bool SettingsManager::trackerFinishedInit = false;
+
+namespace {
+const engine::StaticReset resetSettingsStatics([] {
+    SettingsManager::saveDataLocation.clear();
+    SettingsManager::appSettings = Settings();
+    SettingsManager::trackerFinishedInit = false;
+});
+}  // namespace
+
+void SettingsManager::Save() {
+    const bool written = engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(appSettings));
+    if (!written)
+        if (engine::Engine* e = engine::Engine::current())
+            e->log().warning("Could not write " + saveDataLocation + "; the settings stay as they were on disk");
+}
+
+void SettingsManager::ResetSettings() {
+    appSettings = Settings(appSettings.language, appSettings.soundVolume, appSettings.musicVolume);
+}
+
+float SettingsManager::StartLevelFor(float storedVolume) {
+    // A NaN fails the comparison as well and so counts as silence.
+    return storedVolume > kQuietestAudibleVolume ? storedVolume : kSilence;
+}
+
+void SettingsManager::onWake() {
+    time().setVSyncCount(0);
+    time().setTargetFrameRate(kTargetFrameRate);
+    saveDataLocation = SettingsFile::pathIn(engine().persistentDataPath());
+    Load();
+}
+
+void SettingsManager::Load() {
+    appSettings = SettingsFile::read(saveDataLocation, log()).value_or(Settings("English", 0, 0));
+}
+
+void SettingsManager::onStart() {
+    // The stored volumes go on the mixer once the audio layer is wired (appAudioMixer).
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/SettingsManager.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/io/FileAccess.h"
+#include "tests/app/TempDataFolder.h"
+
+namespace {
+
+class SettingsManagerTest : public ::testing::Test {
+protected:
+    SettingsManagerTest() { player.engine().setPersistentDataPath(data.path()); }
+
+    SettingsManager& startManager() {
+        auto& manager = player.createScene("Main").createObject("Settings").addComponent<SettingsManager>();
+        player.step();
+        return manager;
+    }
+
+    TempDataFolder data;
+    engine::HeadlessPlayer player;
+};
+
+void expectDefaults(const Settings& s) {
+    EXPECT_FALSE(s.hasBook);
+    EXPECT_EQ(s.language, "English");
+    EXPECT_EQ(s.soundVolume, 0);
+    EXPECT_EQ(s.musicVolume, 0);
+    EXPECT_TRUE(s.pausePageAlways);
+    EXPECT_TRUE(s.pauseGamesOnly);
+    EXPECT_FLOAT_EQ(s.pauseTime, 2.5f);
+}
+
+TEST_F(SettingsManagerTest, FirstStartUsesTheDefaultsAndWritesNothingUntilASave) {
+    startManager();
+    expectDefaults(SettingsManager::appSettings);
+    EXPECT_EQ(SettingsManager::saveDataLocation, data.path() + "/settings.json");
+    EXPECT_EQ(player.engine().time().targetFrameRate(), 35);
+    EXPECT_EQ(player.engine().time().vSyncCount(), 0);
+    player.step(10);
+    EXPECT_FALSE(engine::FileAccess::exists(data.file("settings.json")));
+
+    SettingsManager::Save();
+    EXPECT_EQ(engine::FileAccess::readAll(data.file("settings.json")).value_or(""),
+              "{\n"
+              "    \"hasBook\": false,\n"
+              "    \"language\": \"English\",\n"
+              "    \"soundVolume\": 0.0,\n"
+              "    \"musicVolume\": 0.0,\n"
+              "    \"pausePageAlways\": true,\n"
+              "    \"pauseGamesOnly\": true,\n"
+              "    \"pauseTime\": 2.5\n"
+              "}");
+}
+
+TEST_F(SettingsManagerTest, AStoredFileIsLoadedAndSavedBackWhole) {
+    data.write("settings.json",
+               R"({"hasBook":true,"language":"Dutch","soundVolume":-12.5,"musicVolume":-40,)"
+               R"("pausePageAlways":false,"pauseGamesOnly":false,"pauseTime":4})");
+    startManager();
+    const Settings& s = SettingsManager::appSettings;
+    EXPECT_TRUE(s.hasBook);
+    EXPECT_EQ(s.language, "Dutch");
+    EXPECT_FLOAT_EQ(s.soundVolume, -12.5f);
+    EXPECT_FLOAT_EQ(s.musicVolume, -40);
+    EXPECT_FALSE(s.pausePageAlways);
+    EXPECT_FALSE(s.pauseGamesOnly);
+    EXPECT_FLOAT_EQ(s.pauseTime, 4);
+
+    SettingsManager::appSettings.pauseTime = 3;
+    SettingsManager::Save();
+    const auto json = engine::Json::parse(engine::FileAccess::readAll(data.file("settings.json")).value_or("{}"));
+    EXPECT_EQ(json["language"], "Dutch");
+    EXPECT_EQ(json["pauseTime"], 3.0);
+    EXPECT_EQ(json.size(), 7u);
+}
+
+TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItLacks) {
+    struct Case {
+        const char* text;
+        const char* language;
+        float pauseTime;
+    };
+    const Case cases[] = {
+        {"", "English", 2.5f},
+        {"not json at all {", "English", 2.5f},
+        {"[1, 2, 3]", "English", 2.5f},
+        {"\"Dutch\"", "English", 2.5f},
+        {R"({"language": "French"})", "French", 2.5f},
+        {R"({"language": 5, "pauseTime": "long", "hasBook": "yes"})", "English", 2.5f},
+        {R"({"pauseTime": 6, "unknownKey": [1]})", "English", 6},
+    };
+    for (const Case& c : cases) {
+        data.write("settings.json", c.text);
+        SettingsManager::appSettings = Settings("Chinese", -5, -5);
+        auto& manager = player.createScene("Main").createObject("Settings").addComponent<SettingsManager>();
+        (void)manager;
+        EXPECT_EQ(SettingsManager::appSettings.language, c.language) << c.text;
+        EXPECT_FLOAT_EQ(SettingsManager::appSettings.pauseTime, c.pauseTime) << c.text;
+        EXPECT_EQ(SettingsManager::appSettings.soundVolume, 0) << c.text;
+        EXPECT_FALSE(SettingsManager::appSettings.hasBook) << c.text;
+        EXPECT_TRUE(SettingsManager::appSettings.pausePageAlways) << c.text;
+    }
+}
+
+TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageAndVolumes) {
+    SettingsManager::appSettings = Settings("Dutch", -3, -12);
+    SettingsManager::appSettings.hasBook = true;
+    SettingsManager::appSettings.pausePageAlways = false;
+    SettingsManager::appSettings.pauseGamesOnly = false;
+    SettingsManager::appSettings.pauseTime = 5;
+    SettingsManager::saveDataLocation = data.file("settings.json");
+    SettingsManager::ResetSettings();
+    const Settings& s = SettingsManager::appSettings;
+    EXPECT_EQ(s.language, "Dutch");
+    EXPECT_FLOAT_EQ(s.soundVolume, -3);
+    EXPECT_FLOAT_EQ(s.musicVolume, -12);
+    EXPECT_FALSE(s.hasBook);
+    EXPECT_TRUE(s.pausePageAlways);
+    EXPECT_TRUE(s.pauseGamesOnly);
+    EXPECT_FLOAT_EQ(s.pauseTime, 2.5f);
+    EXPECT_FALSE(engine::FileAccess::exists(data.file("settings.json")));
+}
+
+TEST(SettingsVolumeRule, ThirtyDecibelsDownAndBelowIsSilence) {
+    const struct {
+        float stored;
+        float level;
+    } cases[] = {{0, 0}, {-29.5f, -29.5f}, {-30, -80}, {-45, -80}, {-80, -80}};
+    for (const auto& c : cases) EXPECT_EQ(SettingsManager::StartLevelFor(c.stored), c.level) << c.stored;
+    EXPECT_EQ(SettingsManager::StartLevelFor(std::numeric_limits<float>::quiet_NaN()), -80);
+}
+
+TEST(SettingsStatics, ANewEngineStartsFromTheInitialValues) {
+    {
+        engine::HeadlessPlayer first;
+        SettingsManager::appSettings.language = "Arabic";
+        SettingsManager::trackerFinishedInit = true;
+    }
+    engine::HeadlessPlayer second;
+    EXPECT_EQ(SettingsManager::appSettings.language, "English");
+    EXPECT_FALSE(SettingsManager::trackerFinishedInit);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "tracking/ImageTargetBehaviour.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace tracking {
+
+void ImageTargetBehaviour::RegisterTrackableEventHandler(engine::Component& owner, StateHandler handler) {
+    UnregisterTrackableEventHandler(owner);
+    handlers_.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
+}
+
+void ImageTargetBehaviour::UnregisterTrackableEventHandler(const engine::Component& owner) {
+    std::erase_if(handlers_, [&](const Registration& r) { return !r.owner || r.owner.get() == &owner; });
+}
+
+void ImageTargetBehaviour::report(TrackingState state, const std::optional<TargetPose>& poseFromCamera,
+                                  const engine::Transform* camera) {
+    if (poseFromCamera && state != TrackingState::NoPose) {
+        if (camera) {
+            transform().setPosition(camera->transformPoint(poseFromCamera->position));
+            transform().setRotation(camera->rotation() * poseFromCamera->rotation);
+        } else {
+            transform().setPosition(poseFromCamera->position);
+            transform().setRotation(poseFromCamera->rotation);
+        }
+    }
+    if (state == state_) return;
+    const TrackingState previous = state_;
+    state_ = state;
+    // A handler may register or unregister others (or have its owner destroyed): call a copy.
+    const std::vector<Registration> toCall = handlers_;
+    for (const Registration& r : toCall)
+        if (r.owner) r.handler(previous, state);
+}
+
+}  // namespace tracking
