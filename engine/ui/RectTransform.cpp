@@ -1,0 +1,95 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 xy(Vec3 v) { return {v.x, v.y}; }
+
+// The nearest object above `object` that has a rectangle (a RectTransform or a canvas).
+SceneObject* rectParent(const SceneObject& object) {
+    for (SceneObject* p = object.parent(); p; p = p->parent())
+        if (p->getComponent<RectTransform>() || p->getComponent<Canvas>()) return p;
+    return nullptr;
+}
+
+Vec2 canvasSizeFor(const SceneObject& object, Vec2 screenSize) {
+    const Canvas* canvas = object.getComponentInParent<Canvas>();
+    return canvas ? canvas->canvasSize(screenSize) : screenSize;
+}
+}  // namespace
+
+Canvas* RectTransform::canvas() const { return object().getComponentInParent<Canvas>(); }
+
+Vec2 RectTransform::screenSizeNow() const { return engine().system<Screen>().size(); }
+
+Vec2 RectTransform::parentSize(Vec2 screenSize) const {
+    SceneObject* parent = rectParent(object());
+    if (!parent) return canvasSizeFor(object(), screenSize);
+    if (parent->getComponent<Canvas>()) return canvasSizeFor(*parent, screenSize);
+    return parent->getComponent<RectTransform>()->rect(screenSize).size();
+}
+
+Rect RectTransform::rect(Vec2 screenSize) const {
+    // A canvas's own rectangle is the whole screen in canvas units.
+    const Vec2 size = object().getComponent<Canvas>()
+                          ? canvasSizeFor(object(), screenSize)
+                          : mul(anchorMax - anchorMin, parentSize(screenSize)) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const { return rect(screenSizeNow()); }
+
+Vec2 RectTransform::anchorReference(Vec2 screenSize) const {
+    SceneObject* parent = rectParent(object());
+    Rect parentRect;
+    if (parent && !parent->getComponent<Canvas>()) {
+        parentRect = parent->getComponent<RectTransform>()->rect(screenSize);
+    } else {
+        const Vec2 size = parent ? canvasSizeFor(*parent, screenSize) : canvasSizeFor(object(), screenSize);
+        parentRect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    }
+    const Vec2 low = parentRect.min() + mul(anchorMin, parentRect.size());
+    const Vec2 high = parentRect.min() + mul(anchorMax, parentRect.size());
+    return low + mul(high - low, pivot);
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    return xy(transform().localPosition()) - anchorReference(screenSizeNow());
+}
+
+void RectTransform::setAnchoredPosition(Vec2 position) {
+    const Vec2 p = position + anchorReference(screenSizeNow());
+    const Vec3 local = transform().localPosition();
+    transform().setLocalPosition({p.x, p.y, local.z});
+}
+
+Rect RectTransform::screenRect() const { return screenRect(screenSizeNow()); }
+
+Rect RectTransform::screenRect(Vec2 screenSize) const {
+    const Canvas* canvasAbove = canvas();
+    if (canvasAbove && &canvasAbove->object() == &object()) return canvasAbove->screenRect(screenSize);
+
+    const Rect local = rect(screenSize);
+    Vec2 corners[2] = {local.min(), local.max()};
+    // Up the chain to the canvas: each object's local placement, ignoring rotations.
+    for (const SceneObject* o = &object(); o && !(canvasAbove && o == &canvasAbove->object()); o = o->parent()) {
+        const Transform& t = o->transform();
+        for (Vec2& c : corners) c = xy(t.localPosition()) + mul(xy(t.localScale()), c);
+    }
+    // The canvas's pivot sits at the centre of the screen.
+    const float scale = canvasAbove ? canvasAbove->scaleFactor(screenSize) : 1.f;
+    const Vec2 half = (canvasAbove ? canvasAbove->canvasSize(screenSize) : screenSize) / 2;
+    for (Vec2& c : corners) c = (c + half) * scale;
+    const Vec2 lo{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)};
+    const Vec2 hi{std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace engine
