@@ -1,6 +1,7 @@
 #include "app/SettingsManager.h"
 
 #include "app/SettingsFile.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/io/FileAccess.h"
@@ -45,5 +46,7 @@ void SettingsManager::Load() {
 }
 
 void SettingsManager::onStart() {
-    // The stored volumes go on the mixer once the audio layer is wired (appAudioMixer).
+    if (!appAudioMixer) return;
+    appAudioMixer->setFloat(kSoundVolumeParameter, StartLevelFor(appSettings.soundVolume));
+    appAudioMixer->setFloat(kMusicVolumeParameter, StartLevelFor(appSettings.musicVolume));
 }

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationPauseHandler.h"
 #include "app/SettingsManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "tracking/ImageTargetBehaviour.h"
 
@@ -9,8 +10,9 @@ using tracking::TrackingState;
 
 namespace {
 
-void setListenerPaused(engine::Engine&, bool) {
-    // Wired to the audio listener once the audio layer exists.
+// Music and the menus' click source ignore the listener pause; every other sound stops with it.
+void setListenerPaused(engine::Engine& engine, bool paused) {
+    engine.system<engine::AudioSystem>().setListenerPaused(paused);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ApplicationPauseHandler.h"
 #include "app/SettingsManager.h"
 #include "app/UIPageTargetBehavior.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "menus/UIButtonFunctions.h"
 #include "tracking/ImageTargetBehaviour.h"
@@ -67,6 +68,7 @@ protected:
     engine::SceneObject& sceneOf(const std::string& page) { return *player.engine().find("Master/" + page + "/Scene"); }
     bool shown(const std::string& page) { return sceneOf(page).activeSelf(); }
     int timesShown(const std::string& page) { return sceneOf(page).getComponent<ShowCounter>()->shown; }
+    bool listenerPaused() { return player.engine().system<engine::AudioSystem>().listenerPaused(); }
     double timeScale() { return player.engine().time().timeScale(); }
 
     // The tracker reports on its next update, so each call runs one frame.

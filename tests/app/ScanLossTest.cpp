@@ -59,9 +59,11 @@ TEST_F(ScanLossTest, FoundAgainWithinTheCountdownKeepsTheScene) {
     EXPECT_TRUE(ApplicationPauseHandler::isPaused);
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_TRUE(shown("PageA"));
+    EXPECT_TRUE(listenerPaused());
 
     player.runSeconds(1.0);
     find("PageA");
+    EXPECT_FALSE(listenerPaused());
     EXPECT_FALSE(banner->activeSelf());
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(ApplicationPauseHandler::isPaused);

@@ -146,3 +146,39 @@ TEST(SettingsStatics, ANewEngineStartsFromTheInitialValues) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioMixer.h"
+
+namespace {
+
+TEST_F(SettingsManagerTest, TheStoredVolumesGoOnTheMixerAtStartByTheSilenceRule) {
+    const struct {
+        const char* settings;
+        float sound;
+        float music;
+    } cases[] = {
+        {nullptr, 0, 0},
+        {R"({"soundVolume": -30, "musicVolume": -29.5})", -80, -29.5f},
+        {R"({"soundVolume": -80, "musicVolume": -12})", -80, -12},
+    };
+    for (const auto& c : cases) {
+        if (c.settings) data.write("settings.json", c.settings);
+        auto mixer = engine::AudioMixer::create("Mixer", {{"Sound", "soundVolume"}, {"Music", "musicVolume"}});
+        mixer->setFloat("soundVolume", 7);
+        mixer->setFloat("musicVolume", 7);
+        engine::SceneObject& holder = player.createScene("Main").createObject("Settings");
+        holder.setActive(false);
+        holder.addComponent<SettingsManager>().appAudioMixer = mixer;
+        holder.setActive(true);
+        EXPECT_EQ(mixer->getFloat("soundVolume"), 7) << "not before the start";
+        player.step();
+        EXPECT_EQ(mixer->getFloat("soundVolume"), c.sound) << (c.settings ? c.settings : "no file");
+        EXPECT_EQ(mixer->getFloat("musicVolume"), c.music) << (c.settings ? c.settings : "no file");
+        if (c.settings) {  // the stored value itself is left as it was
+            EXPECT_FLOAT_EQ(SettingsManager::appSettings.soundVolume,
+                            engine::Json::parse(c.settings)["soundVolume"].get<float>());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "app/LoadingScreenTranslatorScript.h"
+
+#include "app/SettingsFile.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
+#if __has_include("text/ArabicShaper.h")
+#include "text/ArabicShaper.h"
+#define MUDDLE_HAVE_SHAPER 1
+#endif
+
+namespace {
+
+std::string shapeArabic(const char* logical) {
+#ifdef MUDDLE_HAVE_SHAPER
+    return text::ArabicShaper::shape(logical);
+#else
+    return logical;
+#endif
+}
+
+constexpr LoadingScreenTranslatorScript::LoadingTexts kRows[] = {
+    {"Spanish", "El Embrollo Maravilloso", "Cargando...", false},
+    {"Portuguese", "A Trapalhada Maravilhosa", "A carregar...", false},
+    {"Dutch", "De Wonderlijke Warboel", "Laden...", false},
+    {"Arabic", "الفوضى العجيبة", "تحميل...", true},
+    {"French", "Le Merveilleux Fouillis", "Chargement...", false},
+    {"Chinese", "奇妙的混乱", "加载中……", false},
+};
+constexpr LoadingScreenTranslatorScript::LoadingTexts kEnglish = {"English", "The Wondrous Muddle", "Loading...",
+                                                                  false};
+
+}  // namespace
+
+const LoadingScreenTranslatorScript::LoadingTexts& LoadingScreenTranslatorScript::TextsFor(
+    const std::string& language) {
+    for (const LoadingTexts& row : kRows)
+        if (language == row.language) return row;
+    return kEnglish;
+}
+
+void LoadingScreenTranslatorScript::onWake() {
+    // The settings manager lives in the main scene, which is not loaded yet: read the file here.
+    const std::string path = SettingsFile::pathIn(engine().persistentDataPath());
+    if (auto stored = SettingsFile::read(path, log())) {
+        appSettings = *stored;
+        language = appSettings.language;
+    }
+}
+
+void LoadingScreenTranslatorScript::onStart() {
+    const LoadingTexts& row = TextsFor(language);
+    const std::string title = row.shaped ? shapeArabic(row.title) : row.title;
+    const std::string loading = row.shaped ? shapeArabic(row.loading) : row.loading;
+    if (texts[0]) {
+        texts[0]->text = title;
+        texts[0]->fontSize = kTitleFontSize;
+    }
+    if (texts[1]) {
+        texts[1]->text = loading;
+        texts[1]->fontSize = kLoadingFontSize;
+    }
+}
