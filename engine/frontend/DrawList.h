@@ -11,6 +11,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/frontend/PixelImage.h"
+#include "engine/ui/TextAlignment.h"
 
 namespace engine {
 
@@ -24,9 +25,6 @@ namespace engine {
 using TextureHandle = std::shared_ptr<const PixelImage>;
 
 enum class PrimitiveShape { Box, Sphere, Cylinder, Plane, Quad, Capsule };
-
-// The nine ways a text block sits in its rectangle.
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 struct TextStyle {
     float fontSize = 36;     // em size, in the units of the box (pixels on screen, world units in 3D)
@@ -100,6 +98,7 @@ struct UiImageDraw {
     ScreenRect rect;
     Color color = Color::white();
     TextureHandle texture;
+    UvRect uv;
 };
 
 struct UiLabelDraw {

@@ -344,8 +344,9 @@ void DrawListRenderer::drawUi(const DrawList& list, float pixelScale) {
             const ScreenRect& r = image->rect;
             useQuadProgram(projection);
             glBindTexture(GL_TEXTURE_2D, textures_->get(image->texture));
+            const UvRect& uv = image->uv;
             quads_->add({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-                        {r.x, r.y + r.height, 0}, 0, 0, 1, 1, image->color);
+                        {r.x, r.y + r.height, 0}, uv.u0, 1 - uv.v1, uv.u1, 1 - uv.v0, image->color);
             quads_->flush();
         } else if (const auto* label = std::get_if<UiLabelDraw>(&item)) {
             const ScreenRect& r = label->rect;

@@ -21,7 +21,8 @@ struct OffscreenContext::Egl {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-        eglTerminate(display);
+        // No eglTerminate: the display is shared by every context of the process, and
+        // terminating it would pull the ground from under the others.
     }
 };
 

@@ -20,6 +20,7 @@ public:
     }
 
     static PixelImage draw(const DrawList& list) {
+        context_->makeCurrent();  // other tests may have made their own
         RenderTarget target(list.width, list.height);
         target.bind();
         renderer_->render(list);

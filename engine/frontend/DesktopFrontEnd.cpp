@@ -1,0 +1,108 @@
+#include "engine/frontend/DesktopFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/frontend/DrawListRenderer.h"
+#include "engine/frontend/FramePacer.h"
+#include "engine/frontend/SceneCollector.h"
+#include "engine/frontend/ScreenshotSystem.h"
+#include "engine/frontend/TableTop.h"
+#include "engine/frontend/WindowContext.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+InputField* focusedInputField(Engine& engine) {
+    for (InputField* field : engine.findObjectsOfType<InputField>())
+        if (field->isFocused()) return field;
+    return nullptr;
+}
+
+// Typing goes to the focused input field; without one, number keys pick pages.
+void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
+    InputField* field = focusedInputField(engine);
+    if (field) {
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        for (int i = 0; i < frame.backspaces; ++i) field->backspace();
+        if (!frame.text.empty()) field->typeText(frame.text);
+        if (frame.submit) field->deactivateInputField();
+        frame.digits.clear();
+        return;
+    }
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    for (const int digit : frame.digits) picker.pressDigit(digit);
+}
+
+}  // namespace
+
+bool DesktopFrontEnd::hasDisplay() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
+
+int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, const FrameCallback& perFrame) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    WindowContext window(options.title, options.width, options.height);
+    window.setVSync(false);  // the pacer keeps the app's own frame rate
+    DrawListRenderer renderer;
+    SceneCollector collector;
+    FramePacer pacer;
+    WindowInput input;
+    DrawList list;
+    const TextureHandle tableTop = makeTableTop();
+    TextureHandle background = tableTop;
+    PagePicker picker(options.pageTargets, [&](const std::string& target, bool found) {
+        background = found && options.pagePicture ? options.pagePicture(target) : nullptr;
+        if (!background) background = tableTop;
+        if (options.onPagePicked) options.onPagePicked(target, found);
+    });
+    SDL_StopTextInput();
+
+    double delta = HeadlessPlayer::kDefaultFrameDuration;
+    for (;;) {
+        const WindowContext::Size size = window.size();
+        engine.system<Screen>().setSize(size.width, size.height);
+        WindowFrameInput frame;
+        for (SDL_Event event; SDL_PollEvent(&event);) input.translate(event, size.width, size.height, frame);
+        if (frame.quit) break;
+        routeKeys(engine, frame, picker);
+        if (options.onInput) options.onInput(engine, frame);
+        if (perFrame && !perFrame(engine)) break;
+
+        engine.step(delta);
+
+        list.width = size.width;
+        list.height = size.height;
+        collector.collect(engine, list);
+        list.background = background;
+        window.bindDefaultFramebuffer();
+        const WindowContext::Size pixels = window.drawableSize();
+        renderer.render(list, pixels.width, pixels.height);
+        window.swap();
+        delta = pacer.wait(engine.time().targetFrameRate());
+    }
+    return 0;
+}
+
+int DesktopFrontEnd::runHeadless(HeadlessPlayer& player, const std::string& directory, int every,
+                                 std::int64_t frames, const FrameCallback& perFrame,
+                                 std::vector<std::string>* written) {
+    ScreenshotSystem& shots = player.engine().system<ScreenshotSystem>();
+    if (!shots.started()) shots.start(directory, every);
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (perFrame && !perFrame(player.engine())) break;
+        player.step();
+    }
+    if (written) *written = shots.written();
+    return 0;
+}
+
+}  // namespace engine

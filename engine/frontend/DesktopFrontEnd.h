@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/frontend/DrawList.h"
+#include "engine/frontend/PagePicker.h"
+#include "engine/frontend/WindowInput.h"
+
+namespace engine {
+
+class Engine;
+class HeadlessPlayer;
+
+// The app on the desktop: a window that draws the engine's frames, plays its sound and takes the
+// mouse and touches as the phone's touches, or a headless run that writes PNG frames.
+class DesktopFrontEnd {
+public:
+    // Called before every frame's step; returning false ends the run.
+    using FrameCallback = std::function<bool(Engine&)>;
+
+    struct WindowOptions {
+        std::string title = "The Wondrous Muddle";
+        int width = 540;
+        int height = 960;
+        // Page targets the number keys choose from (1 = the first), and where the choice goes:
+        // the app hands it to its tracker as finds and losses.
+        std::vector<std::string> pageTargets;
+        PagePicker::Report onPagePicked;
+        // The camera picture while a page is chosen (none: the empty table top).
+        std::function<TextureHandle(const std::string& target)> pagePicture;
+        // Touches and keys of each frame, for the engine's input model.
+        std::function<void(Engine&, const WindowFrameInput&)> onInput;
+        bool sound = true;
+    };
+
+    // True where a window can open (an X11 or Wayland display is named).
+    static bool hasDisplay();
+
+    // Runs until the window is closed or `perFrame` says stop. Throws std::runtime_error when
+    // the window cannot open. Returns the exit status.
+    static int runWindowed(Engine& engine, const WindowOptions& options, const FrameCallback& perFrame = {});
+
+    // Steps `frames` fixed frames (or until `perFrame` says stop) and writes every `every`-th as
+    // DIR/frame_NNNNN.png. Returns the exit status; the written files are in `written` if given.
+    static int runHeadless(HeadlessPlayer& player, const std::string& directory, int every, std::int64_t frames,
+                           const FrameCallback& perFrame = {}, std::vector<std::string>* written = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/frontend/SceneCollector.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text3D.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+namespace {
+
+PrimitiveShape shapeOf(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box: return PrimitiveShape::Box;
+        case PrimitiveType::Sphere: return PrimitiveShape::Sphere;
+        case PrimitiveType::Cylinder: return PrimitiveShape::Cylinder;
+        case PrimitiveType::Plane: return PrimitiveShape::Plane;
+        case PrimitiveType::Quad: return PrimitiveShape::Quad;
+        case PrimitiveType::Capsule: return PrimitiveShape::Capsule;
+    }
+    return PrimitiveShape::Box;
+}
+
+// The part of its texture a sprite shows.
+UvRect uvOf(const Sprite& sprite) {
+    if (!sprite.texture || sprite.texture->width() <= 0 || sprite.texture->height() <= 0) return {};
+    const auto w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
+    return {sprite.rect.x / w, sprite.rect.y / h, sprite.rect.xMax() / w, sprite.rect.yMax() / h};
+}
+
+ScreenRect screenRectOf(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+TextStyle styleOf(const TextFields& text, Color color, float scale) {
+    TextStyle style;
+    style.fontSize = text.fontSize * scale;
+    style.lineSpacing = text.lineSpacing;
+    style.alignment = text.alignment;
+    style.color = color;
+    style.wrap = text.wordWrap;
+    return style;
+}
+
+}  // namespace
+
+void SceneCollector::collect(Engine& engine, DrawList& list) {
+    list.meshes.clear();
+    list.sprites.clear();
+    list.particles.clear();
+    list.texts.clear();
+    list.ui.clear();
+    list.camera.reset();
+    collectWorld(engine, list);
+    collectOverlay(engine, list);
+    pictures_.prune();
+}
+
+std::optional<DrawCamera> SceneCollector::mainCameraView(Engine& engine, DrawList& list) {
+    SceneObject* camera = engine.findWithTag("MainCamera");
+    if (!camera || list.width <= 0 || list.height <= 0) return std::nullopt;
+    const Transform& t = camera->transform();
+    const float aspect = static_cast<float>(list.width) / static_cast<float>(list.height);
+    return DrawCamera{Mat4::trs(t.position(), t.rotation(), Vec3::one()).inverse(),
+                      Mat4::perspective(60, aspect, 0.3f, 1000)};
+}
+
+void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
+    list.camera = mainCameraView(engine, list);
+    if (!list.camera) return;
+
+    const auto addMesh = [&](Renderer& renderer, PrimitiveType type) {
+        MeshDraw draw{shapeOf(type), renderer.transform().localToWorldMatrix()};
+        if (const std::shared_ptr<Material> m = renderer.sharedMaterial()) {
+            draw.material.color = m->color;
+            draw.material.texture = pictures_.get(m->mainTexture);
+            draw.material.lit = m->lit;
+            draw.material.tiling = m->textureScale;
+            draw.material.offset = m->textureOffset;
+        }
+        list.meshes.push_back(std::move(draw));
+    };
+    for (MeshRenderer* r : engine.findObjectsOfType<MeshRenderer>()) addMesh(*r, r->mesh);
+    for (SkinnedMeshRenderer* r : engine.findObjectsOfType<SkinnedMeshRenderer>()) addMesh(*r, r->mesh);
+
+    for (SpriteRenderer* r : engine.findObjectsOfType<SpriteRenderer>()) {
+        if (!r->sprite) continue;
+        SpriteDraw draw{r->transform().localToWorldMatrix(), r->sprite->worldSize(), r->sprite->pivot, r->color};
+        draw.texture = pictures_.get(r->sprite->texture);
+        draw.uv = uvOf(*r->sprite);
+        draw.flipX = r->flipX;
+        draw.flipY = r->flipY;
+        draw.sortingOrder = r->sortingOrder;
+        list.sprites.push_back(std::move(draw));
+    }
+
+    for (ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>()) {
+        if (p->particles().empty()) continue;
+        ParticleBatch batch;
+        batch.texture = pictures_.get(p->texture);
+        batch.sortingOrder = p->sortingOrder;
+        batch.particles.reserve(p->particles().size());
+        for (const ParticleSystem::Particle& q : p->particles())
+            batch.particles.push_back({q.position, q.size, q.rotationDegrees, q.color});
+        list.particles.push_back(std::move(batch));
+    }
+
+    for (Text3D* t : engine.findObjectsOfType<Text3D>()) {
+        if (t->text.empty()) continue;
+        list.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->boxSize, styleOf(*t, t->color, 1)});
+    }
+}
+
+void SceneCollector::collectOverlay(Engine& engine, DrawList& list) {
+    const Vec2 screen{static_cast<float>(list.width), static_cast<float>(list.height)};
+    for (Graphic* g : UiRaycaster::graphicsInDrawOrder(engine)) {
+        const RectTransform* rt = g->rectTransform();
+        if (!rt) continue;
+        const Rect onScreen = rt->screenRect(screen);
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            UiImageDraw draw{screenRectOf(onScreen), image->color};
+            if (image->sprite) {
+                draw.texture = pictures_.get(image->sprite->texture);
+                draw.uv = uvOf(*image->sprite);
+                if (image->preserveAspect && image->sprite->rect.height > 0 && draw.rect.height > 0) {
+                    // Fit the picture inside the rectangle, centred.
+                    const float aspect = image->sprite->rect.width / image->sprite->rect.height;
+                    const float w = std::min(draw.rect.width, draw.rect.height * aspect);
+                    const float h = w / aspect;
+                    draw.rect = {draw.rect.x + (draw.rect.width - w) / 2, draw.rect.y + (draw.rect.height - h) / 2, w, h};
+                }
+            }
+            const float fill = std::clamp(image->fillAmount, 0.f, 1.f);
+            if (image->fillMethod == Image::FillMethod::Horizontal) {
+                draw.rect.width *= fill;
+                draw.uv.u1 = draw.uv.u0 + (draw.uv.u1 - draw.uv.u0) * fill;
+            } else if (image->fillMethod == Image::FillMethod::Vertical) {
+                draw.rect.height *= fill;
+                draw.uv.v1 = draw.uv.v0 + (draw.uv.v1 - draw.uv.v0) * fill;
+            }
+            list.ui.push_back(draw);
+        } else if (auto* label = dynamic_cast<Label*>(g)) {
+            if (label->text.empty()) continue;
+            // Canvas units to pixels, including the scales of the label and its parents.
+            const Rect local = rt->rect(screen);
+            const Canvas* canvas = rt->canvas();
+            const float scale = local.height > 0 ? onScreen.height / local.height
+                                : canvas                 ? canvas->scaleFactor(screen)
+                                                         : 1.f;
+            list.ui.push_back(UiLabelDraw{screenRectOf(onScreen), label->text, styleOf(*label, label->color, scale)});
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/frontend/ScreenshotSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/frontend/OffscreenView.h"
+#include "engine/frontend/Screenshotter.h"
+#include "engine/frontend/TableTop.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+ScreenshotSystem::ScreenshotSystem(Engine& engine) : engine_(engine) {}
+
+ScreenshotSystem::~ScreenshotSystem() = default;
+
+void ScreenshotSystem::start(const std::string& directory, int every, int width, int height) {
+    view_ = std::make_unique<OffscreenView>(width, height);
+    shots_ = std::make_unique<Screenshotter>(directory, every);
+    engine_.system<Screen>().setSize(width, height);
+}
+
+TextureHandle ScreenshotSystem::background() const {
+    if (background_)
+        if (TextureHandle picture = background_()) return picture;
+    return tableTop_;
+}
+
+PixelImage ScreenshotSystem::capture() {
+    if (!view_) return {};
+    if (!tableTop_) tableTop_ = makeTableTop();
+    return view_->render(engine_, background());
+}
+
+const std::vector<std::string>& ScreenshotSystem::written() const {
+    static const std::vector<std::string> none;
+    return shots_ ? shots_->written() : none;
+}
+
+void ScreenshotSystem::endOfFrame() {
+    if (!view_ || !shots_->wants(engine_.time().frameCount())) return;
+    shots_->write(engine_.time().frameCount(), capture());
+}
+
+}  // namespace engine

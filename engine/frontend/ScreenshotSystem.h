@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/frontend/DrawList.h"
+
+namespace engine {
+
+class Engine;
+class OffscreenView;
+class Screenshotter;
+
+// Headless pictures: once started, every N-th frame the engine finishes is drawn offscreen and
+// written as DIR/frame_NNNNN.png, whoever steps the engine (a scenario, a test, a demo). The
+// engine's screen takes the pictures' size, as a device's screen would.
+class ScreenshotSystem : public EngineSystem {
+public:
+    using BackgroundSource = std::function<TextureHandle()>;
+
+    explicit ScreenshotSystem(Engine& engine);
+    ~ScreenshotSystem() override;
+
+    // Throws std::runtime_error when no offscreen context can be made.
+    void start(const std::string& directory, int every, int width = 540, int height = 960);
+    bool started() const { return view_ != nullptr; }
+    // The camera picture behind the scene; without a source, an empty table top.
+    void setBackgroundSource(BackgroundSource source) { background_ = std::move(source); }
+
+    // The current frame as it would be written.
+    PixelImage capture();
+    const std::vector<std::string>& written() const;
+
+    void endOfFrame() override;
+
+private:
+    TextureHandle background() const;
+
+    Engine& engine_;
+    std::unique_ptr<OffscreenView> view_;
+    std::unique_ptr<Screenshotter> shots_;
+    BackgroundSource background_;
+    TextureHandle tableTop_;
+};
+
+}  // namespace engine
