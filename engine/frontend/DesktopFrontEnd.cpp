@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenALOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/frontend/DrawListRenderer.h"
@@ -65,6 +67,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         if (options.onPagePicked) options.onPagePicked(target, found);
     });
     SDL_StopTextInput();
+    if (options.sound) engine.system<AudioSystem>().setOutput(std::make_unique<OpenALOutput>());
 
     double delta = HeadlessPlayer::kDefaultFrameDuration;
     for (;;) {
@@ -89,6 +92,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         window.swap();
         delta = pacer.wait(engine.time().targetFrameRate());
     }
+    if (options.sound) engine.system<AudioSystem>().setOutput(nullptr);  // close the device with the window
     return 0;
 }
 
