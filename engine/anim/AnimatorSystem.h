@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/render/ComponentList.h"
 
 namespace engine {
 
@@ -22,7 +20,7 @@ public:
 
 private:
     Engine& engine_;
-    std::vector<Ref<Animator>> animators_;
+    ComponentList<Animator> animators_;
 };
 
 }  // namespace engine

@@ -1,32 +1,20 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
-void AudioSystem::add(AudioSource& source) {
-    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.emplace_back(source);
-}
+void AudioSystem::add(AudioSource& source) { sources_.add(source); }
 
-void AudioSystem::remove(AudioSource& source) {
-    std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == &source; });
-}
+void AudioSystem::remove(AudioSource& source) { sources_.remove(source); }
 
-std::vector<AudioSource*> AudioSystem::sources() const {
-    std::vector<AudioSource*> out;
-    for (const Ref<AudioSource>& s : sources_)
-        if (s) out.push_back(s.get());
-    return out;
-}
+std::vector<AudioSource*> AudioSystem::sources() const { return sources_.snapshot(); }
 
 std::vector<AudioVoice> AudioSystem::voices() const {
     std::vector<AudioVoice> out;
-    for (const Ref<AudioSource>& ref : sources_) {
-        const AudioSource* s = ref.get();
-        if (!s || !s->isActiveAndEnabled()) continue;
+    for (const AudioSource* s : sources_.snapshot()) {
+        if (!s->isActiveAndEnabled()) continue;
         const bool held = s->isPaused() || (listenerPaused_ && !s->ignoreListenerPause);
         const float gain = s->effectiveGain();
         if (s->isPlaying() || s->isPaused())
@@ -38,9 +26,8 @@ std::vector<AudioVoice> AudioSystem::voices() const {
 }
 
 void AudioSystem::lateUpdate() {
-    std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
     const double dt = engine_.time().unscaledDeltaTime();
-    for (AudioSource* s : sources())
+    for (AudioSource* s : sources_.snapshot())
         if (s->isActiveAndEnabled()) s->advance(dt, listenerPaused_);
     if (output_) output_->update(voices());
 }

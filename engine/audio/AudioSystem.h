@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/render/ComponentList.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ public:
 
 private:
     Engine& engine_;
-    std::vector<Ref<AudioSource>> sources_;
+    ComponentList<AudioSource> sources_;
     bool listenerPaused_ = false;
     std::unique_ptr<AudioOutput> output_;
     std::uint64_t lastVoiceId_ = 0;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/render/ComponentList.h"
 
 namespace engine {
 
@@ -21,7 +19,7 @@ public:
 
 private:
     Engine& engine_;
-    std::vector<Ref<ParticleSystem>> systems_;
+    ComponentList<ParticleSystem> systems_;
 };
 
 }  // namespace engine
