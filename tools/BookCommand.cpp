@@ -35,7 +35,7 @@ int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const std::filesystem::path file = dir / (page.target + ".png");
         bool written = false;
         try {
-            written = cv::imwrite(file.string(), pictures.back());
+            written = cv::imwrite(file.string(), pictures.back(), {cv::IMWRITE_PNG_COMPRESSION, 1});
         } catch (const cv::Exception&) {
             written = false;
         }

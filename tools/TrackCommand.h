@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// `muddle track IMAGE...`: one line per image: its path, the recognised page target or `none`,
+// and for a page its picture's top-left, top-right, bottom-right and bottom-left corners in the
+// image (x y each, pixels, origin top left). `args` are the words after "track". Returns the
+// process exit status: 0, also when no page is recognised; 1 when an image cannot be read.
+int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

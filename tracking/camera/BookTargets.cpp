@@ -1,0 +1,19 @@
+#include "tracking/camera/BookTargets.h"
+
+#include "book/BookPages.h"
+#include "book/PagePainter.h"
+
+namespace tracking {
+
+std::vector<TargetPicture> bookTargetPictures() {
+    std::vector<TargetPicture> pictures;
+    for (const book::BookPage& page : book::bookPages()) pictures.push_back({page.target, book::paintPage(page)});
+    return pictures;
+}
+
+std::shared_ptr<const TargetDatabase> bookTargetDatabase(const std::vector<TargetPicture>& pictures,
+                                                        const std::filesystem::path& cacheDir) {
+    return TargetDatabase::build(pictures, cacheDir);
+}
+
+}  // namespace tracking

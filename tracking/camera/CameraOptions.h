@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tracking {
+
+// Where the camera tracker takes its images from, as given on the command line:
+// `--camera N` (a camera by index), `--video PATH` (a video file or a folder of images), or
+// neither (the virtual camera over the book's own pages).
+struct CameraOptions {
+    enum class Kind { Virtual, Camera, Video };
+    Kind kind = Kind::Virtual;
+    int cameraIndex = 0;
+    std::filesystem::path videoPath;
+    std::uint64_t virtualSeed = 1;
+    std::filesystem::path cacheDir;  // where target features are kept between runs; empty: none
+
+    // Reads `--camera N` and `--video PATH` from the arguments and removes them, leaving the
+    // rest for the caller. nullopt with `error` set for a missing or bad value.
+    static std::optional<CameraOptions> take(std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace tracking

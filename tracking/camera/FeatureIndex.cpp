@@ -1,0 +1,126 @@
+#include "tracking/camera/FeatureIndex.h"
+
+#include <bit>
+#include <cstring>
+#include <random>
+
+namespace tracking {
+
+namespace {
+
+std::array<std::uint64_t, 4> packBits(const std::uint8_t* d) {
+    std::array<std::uint64_t, 4> w{};
+    std::memcpy(w.data(), d, 32);
+    return w;
+}
+
+// Hamming distance of two descriptors; the popcount instruction, where the processor has it,
+// makes this several times faster than the portable bit count.
+#if defined(__x86_64__)
+__attribute__((target("popcnt")))
+#endif
+inline int hamming(const std::array<std::uint64_t, 4>& a, const std::array<std::uint64_t, 4>& b) {
+    return std::popcount(a[0] ^ b[0]) + std::popcount(a[1] ^ b[1]) + std::popcount(a[2] ^ b[2]) +
+           std::popcount(a[3] ^ b[3]);
+}
+
+// Features closer than this (picture pixels) in the same target count as one corner.
+constexpr float kSameCornerDistance = 12.f;
+
+bool sameCorner(cv::Point2f a, cv::Point2f b) {
+    const cv::Point2f d = a - b;
+    return d.x * d.x + d.y * d.y < kSameCornerDistance * kSameCornerDistance;
+}
+
+}  // namespace
+
+std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
+    std::uint32_t k = 0;
+    for (std::uint16_t b : keyBits_[static_cast<std::size_t>(table)]) k = (k << 1) | ((d[b >> 3] >> (b & 7)) & 1u);
+    return k;
+}
+
+void FeatureIndex::build(const std::vector<cv::Mat>& descriptors, const std::vector<std::vector<cv::Point2f>>& points) {
+    entries_.clear();
+    bits_.clear();
+    points_.clear();
+    for (std::size_t t = 0; t < descriptors.size(); ++t)
+        for (int r = 0; r < descriptors[t].rows; ++r) {
+            entries_.push_back({static_cast<int>(t), r});
+            bits_.push_back(packBits(descriptors[t].ptr<std::uint8_t>(r)));
+            points_.push_back(points[t][static_cast<std::size_t>(r)]);
+        }
+
+    // A fixed seed: the same pictures always give the same index.
+    std::mt19937 rng(20261223u);
+    keyBits_.assign(kTables, {});
+    bucketStart_.assign(kTables, {});
+    bucketItems_.assign(kTables, {});
+    const std::size_t buckets = std::size_t{1} << kKeyBits;
+    for (int t = 0; t < kTables; ++t) {
+        auto& chosen = keyBits_[static_cast<std::size_t>(t)];
+        std::array<bool, 256> used{};
+        for (auto& b : chosen) {
+            do b = static_cast<std::uint16_t>(rng() % 256u);
+            while (used[b]);
+            used[b] = true;
+        }
+        std::vector<std::uint32_t> keys(entries_.size());
+        auto& start = bucketStart_[static_cast<std::size_t>(t)];
+        start.assign(buckets + 1, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto& e = entries_[i];
+            keys[i] = key(t, descriptors[static_cast<std::size_t>(e.target)].ptr<std::uint8_t>(e.feature));
+            ++start[keys[i] + 1];
+        }
+        for (std::size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+        // Each bucket keeps copies of its descriptors side by side, so a lookup reads one
+        // stretch of memory instead of jumping about the whole index.
+        auto& items = bucketItems_[static_cast<std::size_t>(t)];
+        items.resize(entries_.size());
+        std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) items[fill[keys[i]]++] = {bits_[i], static_cast<std::uint32_t>(i)};
+    }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("popcnt")))
+#endif
+void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std::vector<Match>& out,
+                         const std::vector<bool>& allowed) const {
+    out.clear();
+    if (entries_.empty() || query.empty()) return;
+    for (int q = 0; q < query.rows; ++q) {
+        const std::uint8_t* d = query.ptr<std::uint8_t>(q);
+        const auto qb = packBits(d);
+        int best = 257, second = 257;
+        std::uint32_t bestItem = 0;
+        for (int t = 0; t < kTables; ++t) {
+            const std::uint32_t k = key(t, d);
+            const auto& start = bucketStart_[static_cast<std::size_t>(t)];
+            const auto& items = bucketItems_[static_cast<std::size_t>(t)];
+            if (start[k + 1] - start[k] > kMaxBucket) continue;
+            for (std::uint32_t i = start[k]; i < start[k + 1]; ++i) {
+                const std::uint32_t item = items[i].entry;
+                const int dist = hamming(qb, items[i].bits);
+                if (dist >= second) continue;
+                if (!allowed.empty() && !allowed[static_cast<std::size_t>(entries_[item].target)]) continue;
+                if (dist < best) {
+                    // The old best is a rival unless it is the same corner at another scale.
+                    if (best <= 256 && !(entries_[bestItem].target == entries_[item].target &&
+                                         sameCorner(points_[bestItem], points_[item])))
+                        second = best;
+                    best = dist;
+                    bestItem = item;
+                } else if (dist < second && !(entries_[bestItem].target == entries_[item].target &&
+                                                sameCorner(points_[bestItem], points_[item]))) {
+                    second = dist;
+                }
+            }
+        }
+        if (best <= maxDistance && best < ratio * second)
+            out.push_back({q, entries_[bestItem].target, entries_[bestItem].feature, best});
+    }
+}
+
+}  // namespace tracking

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/features2d.hpp>
+
+#include "tracking/camera/FeatureIndex.h"
+#include "tracking/camera/TargetDatabase.h"
+
+namespace tracking {
+
+// A page found in a camera image.
+struct PageDetection {
+    int target = -1;
+    cv::Matx33d pictureToImage;  // picture pixels -> image pixels
+    int inliers = 0;
+    double similarity = 0;
+};
+
+struct DetectorSettings {
+    int frameFeatures = 450;
+    int frameLevels = 3;
+    int maxDistance = 64;
+    float ratio = 0.8f;
+    int minMatches = 10;
+    int minInliers = 12;
+    int candidates = 2;          // targets tried per frame, most votes first
+    double minSimilarity = 0.35;  // picture against image, after the geometric fit
+};
+
+// Finds which page, if any, a camera image shows: the image's features are looked up in the one
+// index over every target's features, the targets with most votes get a RANSAC homography, and
+// a fit counts only when its geometry is that of a page and the picture really is there.
+class PageDetector {
+public:
+    explicit PageDetector(std::shared_ptr<const TargetDatabase> database, DetectorSettings settings = {});
+
+    std::optional<PageDetection> detect(const cv::Mat& grey);
+    // Looks only for one target (to confirm or re-find a page that is being followed).
+    std::optional<PageDetection> detectTarget(const cv::Mat& grey, int target);
+
+    const DetectorSettings& settings() const { return settings_; }
+
+private:
+    std::optional<PageDetection> run(const cv::Mat& grey, const std::vector<bool>& allowed);
+    std::optional<PageDetection> fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) const;
+
+    std::shared_ptr<const TargetDatabase> database_;
+    DetectorSettings settings_;
+    cv::Ptr<cv::ORB> orb_;
+    std::vector<cv::KeyPoint> keypoints_;
+    cv::Mat descriptors_;
+    std::vector<FeatureIndex::Match> matches_;
+};
+
+}  // namespace tracking

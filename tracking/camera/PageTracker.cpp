@@ -1,0 +1,75 @@
+#include "tracking/camera/PageTracker.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace tracking {
+
+PageTracker::PageTracker(std::shared_ptr<const TargetDatabase> database, PageTrackerSettings settings)
+    : database_(std::move(database)), settings_(settings), detector_(database_, settings.detector), follower_(database_, settings.follower) {}
+
+void PageTracker::reset() {
+    report_ = PageReport{};
+    framesOutOfSight_ = 0;
+    framesSinceCheck_ = 0;
+}
+
+void PageTracker::lose() {
+    report_.lostTarget = report_.target;
+    report_.target = -1;
+    report_.state = TrackingState::NoPose;
+    report_.corners.reset();
+    framesOutOfSight_ = 0;
+}
+
+const PageReport& PageTracker::process(const cv::Mat& image) {
+    if (image.channels() == 1) grey_ = image;
+    else cv::cvtColor(image, grey_, image.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    report_.lostTarget = -1;
+
+    if (report_.target < 0) {
+        search(grey_, false);
+        return report_;
+    }
+    if (report_.state == TrackingState::ExtendedTracked || framesOutOfSight_ > 0) {
+        search(grey_, true);
+        return report_;
+    }
+
+    const TargetDescription& t = database_->target(report_.target);
+    FollowResult followed = follower_.follow(grey_);
+    if (followed.quality != FollowQuality::Lost && ++framesSinceCheck_ >= settings_.verifyEvery) {
+        framesSinceCheck_ = 0;
+        if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity)
+            followed.quality = FollowQuality::Lost;
+    }
+    if (followed.quality == FollowQuality::Lost) {
+        framesOutOfSight_ = 1;
+        if (settings_.reportExtendedTracking) report_.state = TrackingState::ExtendedTracked;
+        else report_.state = TrackingState::Tracked;
+        return report_;  // keeps the last corners and pose
+    }
+    report_.state = followed.quality == FollowQuality::Good ? TrackingState::Tracked : TrackingState::Limited;
+    report_.pictureToImage = followed.pictureToImage;
+    report_.corners = projectCorners(followed.pictureToImage, t.pictureSize);
+    return report_;
+}
+
+void PageTracker::search(const cv::Mat& grey, bool resuming) {
+    std::optional<PageDetection> found = detector_.detect(grey);
+    if (resuming && !found) {
+        if (++framesOutOfSight_ > settings_.extendedFrames) lose();
+        return;
+    }
+    if (!found) return;
+    if (resuming && found->target != report_.target) lose();
+    const bool sameAsBefore = resuming && found->target == report_.target;
+    report_.target = found->target;
+    report_.state = sameAsBefore ? TrackingState::Tracked : TrackingState::Detected;
+    report_.pictureToImage = found->pictureToImage;
+    report_.corners = projectCorners(found->pictureToImage, database_->target(found->target).pictureSize);
+    framesOutOfSight_ = 0;
+    framesSinceCheck_ = 0;
+    follower_.start(grey, found->target, found->pictureToImage);
+}
+
+}  // namespace tracking

@@ -1,0 +1,191 @@
+#include "tracking/camera/PageViewRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace tracking {
+
+namespace {
+
+constexpr int kDeskPixels = 1200;
+constexpr double kDeskWidth = 4.0;  // page widths
+
+cv::Scalar randomColour(cv::RNG& rng) {
+    return {static_cast<double>(rng.uniform(0, 256)), static_cast<double>(rng.uniform(0, 256)), static_cast<double>(rng.uniform(0, 256))};
+}
+
+// A wooden desk with a few things lying about: strokes, notes and scribbles that are not pages,
+// so that the tracker meets corners it must not mistake for a page.
+cv::Mat makeDesk(std::uint64_t seed) {
+    cv::RNG rng(seed);
+    cv::Mat desk(kDeskPixels, kDeskPixels, CV_8UC3);
+    const double phase = rng.uniform(0.0, 6.28);
+    for (int y = 0; y < desk.rows; ++y)
+        for (int x = 0; x < desk.cols; ++x) {
+            const double grain = std::sin(y * 0.05 + 3 * std::sin(x * 0.004 + phase) + std::sin(y * 0.013) * 2);
+            const double v = 0.5 + 0.25 * grain;
+            desk.at<cv::Vec3b>(y, x) = cv::Vec3b(static_cast<uchar>(40 + 40 * v), static_cast<uchar>(80 + 60 * v), static_cast<uchar>(120 + 80 * v));
+        }
+    for (int i = 0; i < 14; ++i) {
+        const cv::Point c(rng.uniform(0, desk.cols), rng.uniform(0, desk.rows));
+        switch (rng.uniform(0, 4)) {
+            case 0: cv::line(desk, c, c + cv::Point(rng.uniform(-200, 200), rng.uniform(-200, 200)), randomColour(rng), rng.uniform(4, 14), cv::LINE_AA); break;
+            case 1: {
+                const cv::RotatedRect note(c, cv::Size2f(static_cast<float>(rng.uniform(60, 160)), static_cast<float>(rng.uniform(60, 160))), static_cast<float>(rng.uniform(0, 90)));
+                cv::Point2f p[4];
+                note.points(p);
+                std::vector<cv::Point> q(p, p + 4);
+                cv::fillConvexPoly(desk, q, randomColour(rng), cv::LINE_AA);
+                for (int l = 0; l < 3; ++l) cv::line(desk, q[0] + (q[3] - q[0]) * (l + 1) / 4, q[1] + (q[2] - q[1]) * (l + 1) / 4, {60, 60, 60}, 2, cv::LINE_AA);
+                break;
+            }
+            case 2: cv::putText(desk, "shopping: milk, eggs", c, cv::FONT_HERSHEY_SCRIPT_SIMPLEX, 1.2, {50, 40, 40}, 2, cv::LINE_AA); break;
+            default: cv::circle(desk, c, rng.uniform(20, 70), randomColour(rng), rng.uniform(3, 10), cv::LINE_AA);
+        }
+    }
+    return desk;
+}
+
+cv::Matx33d rotationFor(const ViewSpec& spec) {
+    const double tilt = spec.tiltDegrees * CV_PI / 180, dir = spec.tiltDirectionDegrees * CV_PI / 180;
+    cv::Matx31d tiltVec(std::cos(dir) * tilt, std::sin(dir) * tilt, 0), rollVec(0, 0, spec.rollDegrees * CV_PI / 180);
+    cv::Matx33d tiltR, rollR;
+    cv::Rodrigues(tiltVec, tiltR);
+    cv::Rodrigues(rollVec, rollR);
+    return rollR * tiltR;
+}
+
+}  // namespace
+
+ViewSpec ViewSpec::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill, double maxFill) {
+    ViewSpec s;
+    s.imageSize = imageSize;
+    s.fill = rng.uniform(minFill, maxFill);
+    s.tiltDegrees = maxTiltDegrees * std::sqrt(rng.uniform(0.0, 1.0));
+    s.tiltDirectionDegrees = rng.uniform(0.0, 360.0);
+    s.rollDegrees = rng.uniform(-30.0, 30.0);
+    s.shift = {rng.uniform(-1.0, 1.0), rng.uniform(-1.0, 1.0)};
+    const double scale = imageSize.height / 480.0;
+    if (rng.uniform(0, 3) == 0) s.blurSigma = rng.uniform(0.5, 1.8) * scale;
+    if (rng.uniform(0, 3) == 0) {
+        s.motionBlur = rng.uniform(2.0, 7.0) * scale;
+        s.motionAngleDegrees = rng.uniform(0.0, 180.0);
+    }
+    s.noise = rng.uniform(0.0, 8.0);
+    s.gain = rng.uniform(0.55, 1.25);
+    s.offset = rng.uniform(-25.0, 25.0);
+    s.gradient = rng.uniform(-60.0, 60.0);
+    return s;
+}
+
+PageViewRenderer::PageViewRenderer(std::uint64_t seed) : desk_(makeDesk(seed)) {}
+
+int PageViewRenderer::addPicture(const cv::Mat& picture) {
+    std::vector<cv::Mat> levels{picture.clone()};
+    while (levels.back().cols > 48) {
+        cv::Mat down;
+        cv::pyrDown(levels.back(), down);
+        levels.push_back(down);
+    }
+    pyramids_.push_back(std::move(levels));
+    return static_cast<int>(pyramids_.size()) - 1;
+}
+
+cv::Size PageViewRenderer::pictureSize(int index) const { return pyramids_.at(static_cast<std::size_t>(index)).front().size(); }
+
+cv::Matx33d PageViewRenderer::pictureToPlane(cv::Size size) {
+    const double s = 1.0 / size.width;
+    return {s, 0, -0.5, 0, s, -0.5 * size.height * s, 0, 0, 1};
+}
+
+cv::Matx33d PageViewRenderer::planeToImage(const CameraIntrinsics& k, const cv::Matx33d& r, const cv::Vec3d& t) {
+    const cv::Matx33d rt(r(0, 0), r(0, 1), t[0], r(1, 0), r(1, 1), t[1], r(2, 0), r(2, 1), t[2]);
+    return k.matrix() * rt;
+}
+
+cv::Matx33d PageViewRenderer::viewHomography(const ViewSpec& spec, cv::Size pictureSize) const {
+    const CameraIntrinsics k = CameraIntrinsics::fromFieldOfView(spec.imageSize);
+    const cv::Matx33d r = rotationFor(spec);
+    const cv::Matx33d toPlane = pictureToPlane(pictureSize);
+    double distance = 2.0;
+    cv::Matx33d h;
+    cv::Rect2f box;
+    for (int i = 0; i < 6; ++i) {
+        h = planeToImage(k, r, {0, 0, distance}) * toPlane;
+        const PageCorners c = projectCorners(h, pictureSize);
+        box = cv::boundingRect(std::vector<cv::Point2f>(c.begin(), c.end()));
+        const double fill = std::max(box.width / spec.imageSize.width, box.height / spec.imageSize.height);
+        distance *= fill / spec.fill;
+    }
+    const double slackX = spec.imageSize.width - box.width, slackY = spec.imageSize.height - box.height;
+    const double dx = spec.imageSize.width / 2.0 - (box.x + box.width / 2) + spec.shift.x * std::max(0.0, slackX) / 2;
+    const double dy = spec.imageSize.height / 2.0 - (box.y + box.height / 2) + spec.shift.y * std::max(0.0, slackY) / 2;
+    return cv::Matx33d(1, 0, dx, 0, 1, dy, 0, 0, 1) * h;
+}
+
+void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const {
+    const double s = kDeskWidth / kDeskPixels;
+    const cv::Matx33d deskToPlane(s, 0, -kDeskWidth / 2, 0, s, -kDeskWidth / 2, 0, 0, 1);
+    cv::warpPerspective(desk_, image, planeToImage * deskToPlane, image.size(), cv::INTER_LINEAR, cv::BORDER_REFLECT);
+}
+
+void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {
+    const auto& levels = pyramids_.at(static_cast<std::size_t>(picture));
+    const PageCorners c = projectCorners(pictureToImage, levels.front().size());
+    const double seenWidth = std::max({cv::norm(c[1] - c[0]), cv::norm(c[2] - c[3]), 1.0});
+    std::size_t level = 0;
+    double factor = 1;
+    while (level + 1 < levels.size() && levels.front().cols / (factor * 2) >= seenWidth) {
+        ++level;
+        factor *= 2;
+    }
+    const cv::Mat& source = levels[level];
+    const double fx = double(levels.front().cols) / source.cols, fy = double(levels.front().rows) / source.rows;
+    const cv::Matx33d levelToPicture(fx, 0, 0.5 * fx - 0.5, 0, fy, 0.5 * fy - 0.5, 0, 0, 1);
+    cv::warpPerspective(source, image, pictureToImage * levelToPicture, image.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+}
+
+void PageViewRenderer::applyCamera(cv::Mat& image, const ViewSpec& spec, cv::RNG& rng) {
+    if (spec.blurSigma > 0.1) cv::GaussianBlur(image, image, {0, 0}, spec.blurSigma);
+    if (spec.motionBlur >= 1.5) {
+        const int size = static_cast<int>(std::ceil(spec.motionBlur)) | 1;
+        cv::Mat kernel = cv::Mat::zeros(size, size, CV_32F);
+        const double a = spec.motionAngleDegrees * CV_PI / 180;
+        const cv::Point2d c(size / 2.0, size / 2.0), d(std::cos(a) * spec.motionBlur / 2, std::sin(a) * spec.motionBlur / 2);
+        cv::line(kernel, c - d, c + d, cv::Scalar(1), 1, cv::LINE_AA);
+        kernel /= cv::sum(kernel)[0];
+        cv::filter2D(image, image, -1, kernel);
+    }
+    cv::Mat light(image.size(), CV_32F);
+    for (int x = 0; x < light.cols; ++x) light.at<float>(0, x) = static_cast<float>(spec.offset + spec.gradient * (double(x) / light.cols - 0.5));
+    for (int y = 1; y < light.rows; ++y) light.row(0).copyTo(light.row(y));
+    if (spec.noise > 0.1) {
+        cv::Mat n(image.size(), CV_32F);
+        rng.fill(n, cv::RNG::NORMAL, 0, spec.noise);
+        light += n;
+    }
+    cv::Mat lightColour;
+    cv::merge(std::vector<cv::Mat>{light, light, light}, lightColour);
+    cv::Mat f;
+    image.convertTo(f, CV_32FC3, spec.gain);
+    f += lightColour;
+    f.convertTo(image, CV_8UC3);
+}
+
+RenderedView PageViewRenderer::render(int picture, const ViewSpec& spec, cv::RNG& rng) const {
+    RenderedView view;
+    view.image.create(spec.imageSize, CV_8UC3);
+    const cv::Size size = picture >= 0 ? pictureSize(picture) : cv::Size(1000, 1400);
+    view.pictureToImage = viewHomography(spec, size);
+    const cv::Matx33d planeToImageH = view.pictureToImage * pictureToPlane(size).inv();
+    drawDesk(view.image, planeToImageH);
+    if (picture >= 0) drawPicture(view.image, picture, view.pictureToImage);
+    view.corners = projectCorners(view.pictureToImage, size);
+    applyCamera(view.image, spec, rng);
+    return view;
+}
+
+}  // namespace tracking

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "tracking/camera/CameraIntrinsics.h"
+#include "tracking/camera/PageGeometry.h"
+
+namespace tracking {
+
+// How a camera sees a page lying on a desk, and what the camera does to the image.
+struct ViewSpec {
+    cv::Size imageSize{640, 480};
+    double fill = 0.7;               // the page's extent over the image in its tighter dimension
+    double tiltDegrees = 0;          // angle between the camera's axis and the page's normal
+    double tiltDirectionDegrees = 0;
+    double rollDegrees = 0;          // the page turned in the image
+    cv::Point2d shift{0, 0};         // -1..1: where the page sits within the room left around it
+    double blurSigma = 0;            // out of focus, pixels
+    double motionBlur = 0;           // length of a shake streak, pixels
+    double motionAngleDegrees = 0;
+    double noise = 0;                // sensor noise, grey levels
+    double gain = 1, offset = 0;     // exposure
+    double gradient = 0;             // uneven light across the image, grey levels edge to edge
+
+    // A random view of the kinds the tracker must handle.
+    static ViewSpec random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees = 50, double minFill = 0.3,
+                           double maxFill = 1.0);
+};
+
+struct RenderedView {
+    cv::Mat image;                 // BGR
+    cv::Matx33d pictureToImage;
+    PageCorners corners;
+};
+
+// Renders camera images of page pictures on a desk: perspective, light, blur and noise. The
+// pictures are kept as image pyramids so that a small page is drawn from a matching level
+// rather than sampled with aliasing.
+class PageViewRenderer {
+public:
+    explicit PageViewRenderer(std::uint64_t seed = 1);
+
+    // Adds a picture and returns its index.
+    int addPicture(const cv::Mat& picture);
+    int pictureCount() const { return static_cast<int>(pyramids_.size()); }
+    cv::Size pictureSize(int index) const;
+
+    // The desk alone (picture < 0) or with that picture on it, seen as the spec says.
+    RenderedView render(int picture, const ViewSpec& spec, cv::RNG& rng) const;
+
+    // Building blocks for cameras that move on their own (the virtual camera).
+    // `planeToImage` maps desk-plane coordinates (page widths, origin at the page centre, y down)
+    // to image pixels.
+    void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
+    void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
+    static void applyCamera(cv::Mat& image, const ViewSpec& spec, cv::RNG& rng);
+
+    // Picture pixels -> desk plane for a picture of that size (centred, one page width = 1).
+    static cv::Matx33d pictureToPlane(cv::Size pictureSize);
+    // The homography of a camera with the given intrinsics looking at the page centre.
+    static cv::Matx33d planeToImage(const CameraIntrinsics& k, const cv::Matx33d& rotation, const cv::Vec3d& translation);
+
+private:
+    cv::Matx33d viewHomography(const ViewSpec& spec, cv::Size pictureSize) const;
+
+    std::vector<std::vector<cv::Mat>> pyramids_;
+    cv::Mat desk_;
+};
+
+}  // namespace tracking

@@ -1,0 +1,83 @@
+#include "tracking/camera/PoseEstimator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/calib3d.hpp>
+
+namespace tracking {
+
+namespace {
+
+engine::Quat quatFromMatrix(const cv::Matx33d& m) {
+    // Shepperd's method: pick the largest of the four diagonal combinations for stability.
+    const double trace = m(0, 0) + m(1, 1) + m(2, 2);
+    double x, y, z, w;
+    if (trace > 0) {
+        const double s = 2 * std::sqrt(trace + 1);
+        w = 0.25 * s;
+        x = (m(2, 1) - m(1, 2)) / s;
+        y = (m(0, 2) - m(2, 0)) / s;
+        z = (m(1, 0) - m(0, 1)) / s;
+    } else if (m(0, 0) > m(1, 1) && m(0, 0) > m(2, 2)) {
+        const double s = 2 * std::sqrt(1 + m(0, 0) - m(1, 1) - m(2, 2));
+        w = (m(2, 1) - m(1, 2)) / s;
+        x = 0.25 * s;
+        y = (m(0, 1) + m(1, 0)) / s;
+        z = (m(0, 2) + m(2, 0)) / s;
+    } else if (m(1, 1) > m(2, 2)) {
+        const double s = 2 * std::sqrt(1 + m(1, 1) - m(0, 0) - m(2, 2));
+        w = (m(0, 2) - m(2, 0)) / s;
+        x = (m(0, 1) + m(1, 0)) / s;
+        y = 0.25 * s;
+        z = (m(1, 2) + m(2, 1)) / s;
+    } else {
+        const double s = 2 * std::sqrt(1 + m(2, 2) - m(0, 0) - m(1, 1));
+        w = (m(1, 0) - m(0, 1)) / s;
+        x = (m(0, 2) + m(2, 0)) / s;
+        y = (m(1, 2) + m(2, 1)) / s;
+        z = 0.25 * s;
+    }
+    return engine::Quat(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)).normalized();
+}
+
+}  // namespace
+
+std::optional<TargetPose> poseFromCorners(const PageCorners& corners, cv::Size pictureSize, const CameraIntrinsics& camera) {
+    if (pictureSize.width <= 0) return std::nullopt;
+    const float halfH = 0.5f * static_cast<float>(pictureSize.height) / static_cast<float>(pictureSize.width);
+    // Corner positions in the target's frame with y flipped (y is 0 on the page, so only the
+    // meaning changes): OpenCV's camera is right-handed with y down, ours left-handed with y up,
+    // and flipping y on both sides turns one rotation into the other.
+    const std::vector<cv::Point3f> object{{-0.5f, 0, halfH}, {0.5f, 0, halfH}, {0.5f, 0, -halfH}, {-0.5f, 0, -halfH}};
+    const std::vector<cv::Point2f> image(corners.begin(), corners.end());
+    cv::Vec3d rvec, tvec;
+    if (!cv::solvePnP(object, image, camera.matrix(), cv::noArray(), rvec, tvec, false, cv::SOLVEPNP_IPPE)) return std::nullopt;
+    cv::Matx33d r;
+    cv::Rodrigues(rvec, r);
+    const cv::Matx33d flip(1, 0, 0, 0, -1, 0, 0, 0, 1);
+    TargetPose pose;
+    pose.position = {static_cast<float>(tvec[0]), static_cast<float>(-tvec[1]), static_cast<float>(tvec[2])};
+    pose.rotation = quatFromMatrix(flip * r * flip);
+    if (!std::isfinite(pose.position.x) || pose.position.z <= 0) return std::nullopt;
+    return pose;
+}
+
+TargetPose PoseSmoother::smooth(const TargetPose& measured) {
+    if (!last_) {
+        last_ = measured;
+        return measured;
+    }
+    const engine::Vec3 d = measured.position - last_->position;
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float angle = engine::Quat::angle(last_->rotation, measured.rotation);
+    // Jitter is millimetres and fractions of a degree; real movement is more.
+    const float t = std::clamp(0.3f + distance * 8.f + angle / 8.f, 0.3f, 1.f);
+    TargetPose next;
+    next.position = last_->position + d * t;
+    next.rotation = engine::Quat::slerp(last_->rotation, measured.rotation, t);
+    last_ = next;
+    return next;
+}
+
+}  // namespace tracking

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "tracking/camera/FeatureIndex.h"
+#include "tracking/camera/TargetDescription.h"
+
+namespace tracking {
+
+// Every page target the tracker can recognise, with one index over all their features.
+class TargetDatabase {
+public:
+    // Describes each picture once. With a cache folder, descriptions are kept there as files
+    // named after the target and a hash of its picture, and read back instead of recomputed.
+    static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetPicture>& pictures,
+                                                      const std::filesystem::path& cacheDir = {});
+
+    const std::vector<TargetDescription>& targets() const { return targets_; }
+    const TargetDescription& target(int index) const { return targets_.at(static_cast<std::size_t>(index)); }
+    int size() const { return static_cast<int>(targets_.size()); }
+    // -1 when there is no target of that name.
+    int indexOf(std::string_view name) const;
+    const FeatureIndex& index() const { return index_; }
+
+    // Working resolution: pictures are described at this height, the size of a page that fills
+    // a 480-line camera image.
+    static constexpr int kWorkingHeight = 480;
+
+private:
+    std::vector<TargetDescription> targets_;
+    FeatureIndex index_;
+};
+
+// Describes one picture (what build() does for each).
+TargetDescription describeTarget(const TargetPicture& picture);
+
+}  // namespace tracking
