@@ -114,10 +114,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_
     bullet_->world.setGravity(toBullet(gravity_));
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    removeAllFromBullet();
-    for (Collider* c : colliders_) c->native().link = {};
-}
+PhysicsWorld::~PhysicsWorld() { removeAllFromBullet(); }
 
 void PhysicsWorld::setGravity(Vec3 gravity) {
     gravity_ = gravity;
@@ -137,7 +134,13 @@ void PhysicsWorld::remove(Collider& collider) {
     n.inWorld = false;
     n.inCompound = false;
     std::erase(colliders_, &collider);
-    for (Rigidbody* body : bodies_) std::erase(body->native().colliders, &collider);
+    // A body must not keep the shape of a collider that may be gone before the next rebuild.
+    for (Rigidbody* body : bodies_) {
+        RigidbodyNative& b = body->native();
+        if (std::find(b.colliders.begin(), b.colliders.end(), &collider) == b.colliders.end()) continue;
+        std::erase(b.colliders, &collider);
+        if (n.shape) b.compound.removeChildShape(n.shape.get());
+    }
     forgetPairsOf(collider);
     dirty_ = true;
 }
