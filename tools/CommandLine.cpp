@@ -1,0 +1,78 @@
+#include "tools/CommandLine.h"
+
+#include <stdexcept>
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::ostream& err) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        const auto integer = [&](long long lowest) {
+            const std::string& text = value();
+            std::size_t used = 0;
+            long long n = 0;
+            try {
+                n = std::stoll(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || text.empty() || n < lowest)
+                throw std::invalid_argument(arg + " needs a whole number of at least " + std::to_string(lowest) +
+                                            ", not " + text);
+            return n;
+        };
+        try {
+            if (arg == "--data-dir")
+                line.dataDir = value();
+            else if (arg == "--headless")
+                line.headless = true;
+            else if (arg == "--scenario")
+                line.scenario = value();
+            else if (arg == "--frames")
+                line.frames = integer(0);
+            else if (arg == "--seed")
+                line.seed = static_cast<std::uint32_t>(integer(0));
+            else if (arg == "--help" || arg == "-h")
+                line.help = true;
+            else if (arg == "--demo")
+                line.demo = true;
+            else if (arg == "--screenshot")
+                line.screenshotDir = value();
+            else if (arg == "--every")
+                line.every = static_cast<int>(integer(1));
+            else
+                throw std::invalid_argument("unknown option " + arg + " (see --help)");
+        } catch (const std::invalid_argument& error) {
+            err << "muddle: " << error.what() << "\n";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+void CommandLine::printHelp(std::ostream& out) {
+    out << "usage: muddle [options]\n"
+           "       muddle strings|book|track ...   (tools; each has its own --help)\n"
+           "\n"
+           "Starts the app as a device would: the loading scene, then the main scene.\n"
+           "\n"
+           "  --data-dir DIR     where settings and saves live (default: the user's data folder)\n"
+           "  --headless         no window; fixed frames of 1/35 s\n"
+           "  --scenario FILE    run a scenario file against the started app (implies --headless)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed N           seed of the engine's random numbers (default 0)\n"
+           "  --screenshot DIR   write frames as DIR/frame_NNNNN.png (headless)\n"
+           "  --every N          with --screenshot: every N-th frame (default 1)\n"
+           "  --demo             headless: look at each page in turn\n"
+           "  --help             this text\n"
+           "\n"
+           "Scenario commands, one per line (# starts a comment):\n"
+           "  frames N | seconds S | find TARGET | lose TARGET | state TARGET 0..4\n"
+           "  tap X Y | tap-object PATH | click PATH | slider PATH VALUE | type PATH TEXT | key NAME\n"
+           "  expect active|inactive PATH | expect text PATH \"TEXT\" | expect timescale N\n"
+           "  expect file|nofile NAME | expect json FILE KEY VALUE | dump [PATH]\n"
+           "find, lose and state run one frame, in which the tracker reports the change.\n";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The options of a `muddle` run (everything but the subcommands).
+struct CommandLine {
+    std::string dataDir;  // empty: the default data folder
+    bool headless = false;
+    std::string scenario;
+    std::optional<std::int64_t> frames;
+    std::uint32_t seed = 0;
+    bool help = false;
+    bool demo = false;
+    std::string screenshotDir;
+    int every = 1;
+
+    // Nothing (and a message on err) when the arguments make no sense.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
+    static void printHelp(std::ostream& out);
+};

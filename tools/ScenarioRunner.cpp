@@ -1,0 +1,240 @@
+#include "tools/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/io/FileAccess.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "tracking/ScriptedTrackerSource.h"
+#include "tracking/TrackerSystem.h"
+
+namespace {
+
+double parseNumber(const std::string& word, const char* what) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(word, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size() || word.empty()) throw std::invalid_argument(std::string(what) + " must be a number: " + word);
+    return value;
+}
+
+bool sameJson(const engine::Json& actual, const engine::Json& expected) {
+    if (actual.is_number() && expected.is_number())
+        return std::fabs(actual.get<double>() - expected.get<double>()) <= 1e-4 * std::max(1.0, std::fabs(expected.get<double>()));
+    return actual == expected;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::HeadlessPlayer& player, tracking::ScriptedTrackerSource& tracker,
+                               std::ostream& out, std::ostream& err)
+    : player_(player), engine_(player.engine()), tracker_(tracker), out_(out), err_(err) {}
+
+int ScenarioRunner::runFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        err_ << "cannot open scenario " << path << "\n";
+        return 1;
+    }
+    return run(file, path);
+}
+
+int ScenarioRunner::run(std::istream& script, const std::string& name) {
+    std::string line;
+    int lineNumber = 0;
+    int commands = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        std::vector<std::string> words;
+        try {
+            words = split(line);
+            if (words.empty()) continue;
+            runCommand(words);
+            ++commands;
+        } catch (const Failure& failure) {
+            err_ << name << ":" << lineNumber << ": " << failure.message << "\n    " << line << "\n";
+            return 1;
+        } catch (const std::exception& error) {
+            err_ << name << ":" << lineNumber << ": " << error.what() << "\n    " << line << "\n";
+            return 1;
+        }
+    }
+    out_ << name << ": passed (" << commands << " commands)\n";
+    return 0;
+}
+
+std::vector<std::string> ScenarioRunner::split(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    const char next = line[++i];
+                    word += next == 'n' ? '\n' : next;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i];
+                }
+            }
+            if (!closed) throw std::invalid_argument("unclosed quote");
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+engine::SceneObject& ScenarioRunner::objectAt(const std::string& path) const {
+    engine::SceneObject* object = engine_.find(path);
+    if (!object) throw Failure{"unknown path " + path};
+    return *object;
+}
+
+template <class T>
+T& ScenarioRunner::componentAt(const std::string& path, const char* kind) const {
+    T* component = objectAt(path).getComponent<T>();
+    if (!component) throw Failure{path + " has no " + kind};
+    return *component;
+}
+
+std::string ScenarioRunner::dataFile(const std::string& name) const { return engine_.persistentDataPath() + "/" + name; }
+
+void ScenarioRunner::report(const std::string& target, int state) {
+    if (state < 0 || state > 4) throw Failure{"tracking state must be 0..4, not " + std::to_string(state)};
+    if (!engine_.system<tracking::TrackerSystem>().findTarget(target)) throw Failure{"unknown page target " + target};
+    tracker_.set(target, static_cast<tracking::TrackingState>(state));
+    player_.step();  // the tracker reports in its next update
+}
+
+void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
+    const std::string& command = words[0];
+    const auto need = [&](std::size_t count) {
+        if (words.size() != count + 1)
+            throw Failure{command + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s")};
+    };
+    if (command == "frames") {
+        need(1);
+        player_.step(static_cast<int>(parseNumber(words[1], "frames")));
+    } else if (command == "seconds") {
+        need(1);
+        player_.runSeconds(parseNumber(words[1], "seconds"));
+    } else if (command == "find") {
+        need(1);
+        report(words[1], static_cast<int>(tracking::TrackingState::Tracked));
+    } else if (command == "lose") {
+        need(1);
+        report(words[1], static_cast<int>(tracking::TrackingState::NoPose));
+    } else if (command == "state") {
+        need(2);
+        report(words[1], static_cast<int>(parseNumber(words[2], "state")));
+    } else if (command == "click") {
+        need(1);
+        auto& button = componentAt<engine::Button>(words[1], "button");
+        if (!button.isInteractable()) throw Failure{words[1] + " is not active and interactable"};
+        button.click();
+    } else if (command == "slider") {
+        need(2);
+        componentAt<engine::Slider>(words[1], "slider").setValue(static_cast<float>(parseNumber(words[2], "value")));
+    } else if (command == "type") {
+        need(2);
+        componentAt<engine::InputField>(words[1], "input field").setText(words[2]);
+    } else if (command == "tap") {
+        need(2);
+        tapScreen(static_cast<float>(parseNumber(words[1], "x")), static_cast<float>(parseNumber(words[2], "y")));
+    } else if (command == "tap-object" || command == "key") {
+        need(1);
+        throw Failure{command + " needs the input layer, which this build lacks"};
+    } else if (command == "expect") {
+        runExpect(words);
+    } else if (command == "dump") {
+        if (words.size() > 2) throw Failure{"dump takes at most one path"};
+        engine_.dump(out_, words.size() == 2 ? &objectAt(words[1]) : nullptr);
+    } else {
+        throw Failure{"unknown command " + command};
+    }
+}
+
+void ScenarioRunner::tapScreen(float, float) { throw Failure{"tap needs the input layer, which this build lacks"}; }
+
+void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
+    if (words.size() < 2) throw Failure{"expect what?"};
+    const std::string& what = words[1];
+    const auto need = [&](std::size_t count) {
+        if (words.size() != count + 2) throw Failure{"expect " + what + " takes " + std::to_string(count) + " argument(s)"};
+    };
+    if (what == "active" || what == "inactive") {
+        need(1);
+        const bool active = objectAt(words[2]).activeInHierarchy();
+        if (active != (what == "active"))
+            throw Failure{"expected " + words[2] + " to be " + what + ", but it is " + (active ? "active" : "inactive")};
+    } else if (what == "text") {
+        need(2);
+        std::optional<std::string> text;
+        for (const auto& component : objectAt(words[2]).components())
+            if ((text = component->displayText())) break;
+        if (!text) throw Failure{words[2] + " has no label or 3D text"};
+        if (*text != words[3]) throw Failure{"expected text \"" + words[3] + "\" at " + words[2] + ", found \"" + *text + "\""};
+    } else if (what == "timescale") {
+        need(1);
+        const double expected = parseNumber(words[2], "time scale");
+        const double actual = engine_.time().timeScale();
+        if (std::fabs(actual - expected) > 1e-6)
+            throw Failure{"expected time scale " + words[2] + ", found " + std::to_string(actual)};
+    } else if (what == "file" || what == "nofile") {
+        need(1);
+        const bool exists = engine::FileAccess::exists(dataFile(words[2]));
+        if (exists != (what == "file"))
+            throw Failure{"expected " + words[2] + (exists ? " not to exist" : " to exist") + " in the data folder"};
+    } else if (what == "json") {
+        need(3);
+        expectJson(words[2], words[3], words[4]);
+    } else {
+        throw Failure{"unknown expectation " + what};
+    }
+}
+
+void ScenarioRunner::expectJson(const std::string& file, const std::string& key, const std::string& expectedText) {
+    const auto text = engine::FileAccess::readAll(dataFile(file));
+    if (!text) throw Failure{"expected " + file + " to exist in the data folder"};
+    const engine::Json document = engine::Json::parse(*text, nullptr, false);
+    if (document.is_discarded()) throw Failure{file + " is not JSON"};
+    const engine::Json* node = &document;
+    std::stringstream keys(key);
+    std::string part;
+    while (std::getline(keys, part, '.')) {
+        if (node->is_object() && node->contains(part)) {
+            node = &(*node)[part];
+        } else if (node->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos &&
+                   std::stoul(part) < node->size()) {
+            node = &(*node)[std::stoul(part)];
+        } else {
+            throw Failure{file + " has no key " + key};
+        }
+    }
+    engine::Json expected = engine::Json::parse(expectedText, nullptr, false);
+    if (expected.is_discarded()) expected = expectedText;  // a bare word is a string
+    if (!sameJson(*node, expected))
+        throw Failure{"expected " + file + " " + key + " = " + expected.dump() + ", found " + node->dump()};
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class HeadlessPlayer;
+class SceneObject;
+}  // namespace engine
+
+namespace tracking {
+class ScriptedTrackerSource;
+}
+
+// Runs a scenario file line by line against a running app: frames and seconds to run, pages to
+// find and lose, taps, clicks and keys, and expectations. The first failed expectation, unknown
+// path or unknown command stops the run.
+class ScenarioRunner {
+public:
+    ScenarioRunner(engine::HeadlessPlayer& player, tracking::ScriptedTrackerSource& tracker, std::ostream& out,
+                   std::ostream& err);
+
+    // Exit status: 0 when every line passed, 1 at the first failure (with a message on err).
+    int runFile(const std::string& path);
+    int run(std::istream& script, const std::string& name);
+
+    // Splits a line into words; double quotes group words (\" and \n inside), # starts a comment.
+    static std::vector<std::string> split(const std::string& line);
+
+private:
+    struct Failure {
+        std::string message;
+    };
+
+    void runCommand(const std::vector<std::string>& words);
+    void runExpect(const std::vector<std::string>& words);
+    engine::SceneObject& objectAt(const std::string& path) const;
+    template <class T>
+    T& componentAt(const std::string& path, const char* kind) const;
+    void report(const std::string& target, int state);
+    void tapScreen(float x, float y);
+    void expectJson(const std::string& file, const std::string& key, const std::string& expected);
+    std::string dataFile(const std::string& name) const;
+
+    engine::HeadlessPlayer& player_;
+    engine::Engine& engine_;
+    tracking::ScriptedTrackerSource& tracker_;
+    std::ostream& out_;
+    std::ostream& err_;
+};

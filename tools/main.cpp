@@ -1,0 +1,98 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/io/DataFolder.h"
+#include "tools/AppLauncher.h"
+#include "tools/CommandLine.h"
+#include "tools/DemoTour.h"
+#include "tools/ScenarioRunner.h"
+
+#ifdef MUDDLE_HAS_FRONTEND
+#include "tools/FrontEndRun.h"
+#endif
+#ifdef MUDDLE_HAS_BOOK_COMMAND
+#include "tools/BookCommand.h"
+#endif
+#ifdef MUDDLE_HAS_STRINGS_COMMAND
+#include "tools/StringsCommand.h"
+#endif
+#ifdef MUDDLE_HAS_TRACK_COMMAND
+#include "tools/TrackCommand.h"
+#endif
+
+namespace {
+
+// `muddle NAME ...` hands the remaining words to that tool; -1 when NAME is no tool.
+int runSubcommand(const std::string& name, const std::vector<std::string>& rest) {
+#ifdef MUDDLE_HAS_BOOK_COMMAND
+    if (name == "book") return runBookCommand(rest, std::cout, std::cerr);
+#endif
+#ifdef MUDDLE_HAS_STRINGS_COMMAND
+    if (name == "strings") return runStringsCommand(rest, std::cout, std::cerr);
+#endif
+#ifdef MUDDLE_HAS_TRACK_COMMAND
+    if (name == "track") return runTrackCommand(rest, std::cout, std::cerr);
+#endif
+    if (name == "book" || name == "strings" || name == "track") {
+        std::cerr << "muddle: this build has no " << name << " command\n";
+        return 1;
+    }
+    return -1;
+}
+
+int runApp(const CommandLine& options) {
+    const std::string dataDir = options.dataDir.empty() ? engine::DataFolder::defaultPath() : options.dataDir;
+    if (!engine::DataFolder::ensureExists(dataDir)) {
+        std::cerr << "muddle: cannot create the data folder " << dataDir << "\n";
+        return 1;
+    }
+    AppLauncher app(dataDir, options.seed);
+    app.engine().log().setEcho(true);
+    const bool headless = options.headless || !options.scenario.empty() || options.demo;
+
+#ifdef MUDDLE_HAS_FRONTEND
+    if (!options.screenshotDir.empty() && !startScreenshots(app.engine(), options.screenshotDir, options.every))
+        return 1;
+    if (!headless) return runWindowedApp(app, options.frames);
+#else
+    if (!options.screenshotDir.empty() || !headless) {
+        std::cerr << "muddle: this build has no front end; use --headless\n";
+        return 1;
+    }
+#endif
+
+    app.open();
+    if (!app.runUntilStarted()) {
+        std::cerr << "muddle: the app did not finish starting within " << AppLauncher::kMaxStartFrames << " frames\n";
+        return 1;
+    }
+    int status = 0;
+    if (!options.scenario.empty()) {
+        ScenarioRunner runner(app.player(), app.tracker(), std::cout, std::cerr);
+        status = runner.runFile(options.scenario);
+    } else if (options.demo) {
+        runDemoTour(app);
+    }
+    if (options.frames) app.player().step(static_cast<int>(*options.frames));
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0].rfind("--", 0) != 0) {
+        const int status = runSubcommand(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+        if (status >= 0) return status;
+        std::cerr << "muddle: unknown command " << args[0] << " (see --help)\n";
+        return 1;
+    }
+    const auto options = CommandLine::parse(args, std::cerr);
+    if (!options) return 1;
+    if (options->help) {
+        CommandLine::printHelp(std::cout);
+        return 0;
+    }
+    return runApp(*options);
+}
