@@ -1,6 +1,6 @@
 #include "page/SceneEnableObjectArrayWithDelay.h"
 
-#include "page/RandomAnimatorsOrder.h"
+#include "page/RandomOrderRun.h"
 
 void SceneEnableObjectArrayWithDelay::onEnable() {
     setAllActive(Objects, false);
@@ -8,10 +8,5 @@ void SceneEnableObjectArrayWithDelay::onEnable() {
 }
 
 engine::Routine SceneEnableObjectArrayWithDelay::EnableRandomOrder() {
-    RefList<engine::SceneObject> order = Objects;  // our own list keeps the designer's order
-    RandomAnimatorsOrder(order, random());
-    for (const auto& entry : order) {
-        if (entry) entry->setActive(true);
-        co_await engine::seconds(timeBetweenTriggers);
-    }
+    return eachInRandomOrder(Objects, random(), timeBetweenTriggers, [](engine::SceneObject& o) { o.setActive(true); });
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "page/ButtonDisable.h"
 #include "page/DestroyAfter.h"
 #include "page/DestroyWithDelay.h"
@@ -10,7 +13,10 @@
 #include "page/SceneEnableObjectOnClick.h"
 #include "page/SceneInstantiateObjectOnClick.h"
 #include "page/SceneInstatiateObjectOnEvent.h"
+#include "page/SceneMaterialSwapScript.h"
 #include "page/SceneObjectEnableDisableScript.h"
+#include "page/SceneOffsetAnimationScript.h"
+#include "page/SceneParticleEnableAndDisableScript.h"
 #include "page/SceneParticleEnableScript.h"
 #include "page/SetActiveOnMouseDownScript.h"
 #include "page/TimedSetInactive.h"
@@ -314,6 +320,92 @@ TEST_F(ObjectBehaviourTest, SelfHidingCallsHideOnlyTheirOwnObject) {
         EXPECT_FALSE(o.activeSelf());
         EXPECT_TRUE(page.activeSelf());
     }
+}
+
+TEST_F(ObjectBehaviourTest, MaterialsCycleFromTheFirstOnEachShowing) {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const char* name : {"Red", "Green", "Blue"}) {
+        materials.push_back(std::make_shared<engine::Material>());
+        materials.back()->name = name;
+    }
+    SceneObject& body = child("Body");
+    auto& swap = body.addComponent<SceneMaterialSwapScript>();
+    swap.objectMeshRender = {body.addComponent<engine::SkinnedMeshRenderer>(),
+                             child("Hat").addComponent<engine::SkinnedMeshRenderer>()};
+    swap.materialArray = materials;
+    auto shown = [&] {
+        const auto first = swap.objectMeshRender[0]->sharedMaterial();
+        EXPECT_EQ(swap.objectMeshRender[1]->sharedMaterial(), first);
+        return first ? first->name : std::string("none");
+    };
+    showPage();
+    EXPECT_EQ(shown(), "Red");
+    EXPECT_EQ(swap.index, 1);
+    tap(body);
+    EXPECT_EQ(shown(), "Red") << "taps swap only with SwapOnClick";
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        swap.SwapMaterial();
+        seen.push_back(shown());
+    }
+    swap.SwapOnClick = true;
+    tap(body);
+    seen.push_back(shown());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Green", "Blue", "Red", "Green"}));
+    hidePage();
+    showPage();
+    EXPECT_EQ(shown(), "Red");
+    EXPECT_EQ(swap.index, 1);
+}
+
+TEST_F(ObjectBehaviourTest, MaterialSwapWithTooFewMaterialsStaysInsideItsList) {
+    auto& swap = child("Body").addComponent<SceneMaterialSwapScript>();
+    swap.objectMeshRender = {swap.object().addComponent<engine::SkinnedMeshRenderer>()};
+    showPage();  // no materials at all
+    swap.SwapMaterial();
+    swap.materialArray = {std::make_shared<engine::Material>()};
+    swap.SwapMaterial();
+    EXPECT_EQ(swap.objectMeshRender[0]->sharedMaterial(), swap.materialArray[0]);
+    EXPECT_EQ(swap.index, 0);
+}
+
+TEST_F(ObjectBehaviourTest, OffsetAnimationStartsTheStatePartWay) {
+    engine::AnimatorController controller;
+    controller.states = {{"Idle", 1, true}, {"Sway", 2, true}};
+    auto& animator = child("Flower").addComponent<engine::Animator>(std::make_shared<const engine::AnimatorController>(controller));
+    auto& offset = child("Offset").addComponent<SceneOffsetAnimationScript>();
+    offset.animatorUsed = animator;
+    offset.animationString = "Sway";
+    offset.percentage = 0.25f;
+    for (int show = 0; show < 2; ++show) {
+        showPage();
+        const auto state = animator.getCurrentAnimatorStateInfo();
+        EXPECT_EQ(state.name, "Sway");
+        EXPECT_FLOAT_EQ(state.normalizedTime, 0.25f);
+        frames(kFps);
+        hidePage();
+    }
+}
+
+TEST_F(ObjectBehaviourTest, ParticleEffectsShowAndPlayThenStopEmittingWhileTheirParticlesLiveOut) {
+    auto& script = child("Effects").addComponent<SceneParticleEnableAndDisableScript>();
+    SceneObject& sparkles = child("Sparkles");
+    auto& system = sparkles.addComponent<engine::ParticleSystem>();
+    system.playOnAwake = false;
+    system.rateOverTime = 50;
+    script.particles = {sparkles};
+    script.systems = {system};
+    showPage();
+    EXPECT_FALSE(sparkles.activeSelf());
+    script.EnableParticles();
+    EXPECT_TRUE(sparkles.activeSelf());
+    EXPECT_TRUE(system.isEmitting());
+    frames(10);
+    script.DisableParticles();
+    EXPECT_FALSE(system.isEmitting());
+    EXPECT_TRUE(sparkles.activeSelf());
+    frames(1);
+    EXPECT_GT(system.particleCount(), 0u) << "emitted particles live out";
 }
 
 }  // namespace

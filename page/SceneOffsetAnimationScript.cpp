@@ -1,0 +1,5 @@
+#include "page/SceneOffsetAnimationScript.h"
+
+void SceneOffsetAnimationScript::onEnable() {
+    if (animatorUsed) animatorUsed->play(animationString, -1, percentage);
+}
