@@ -22,9 +22,13 @@ protected:
     void showPage() { page.setActive(true); }
     void hidePage() { page.setActive(false); }
 
-    // What the engine does when a ray from a touch hits the object's collider.
+    // What the engine does when a ray from a touch meets the object's collider (the whole path,
+    // camera and collider, is covered once in TapPathTest).
     static void tap(engine::SceneObject& object) {
-        for (const auto& component : object.components()) component->onTap();
+        std::vector<engine::Ref<engine::Component>> receivers;
+        for (const auto& c : object.components()) receivers.emplace_back(c.get());
+        for (const auto& c : receivers)
+            if (c && c->isActiveAndEnabled()) c->onTap();
     }
 
     // Frames last 1/35 s, so waits of whole multiples of that land on exact frames.
