@@ -16,7 +16,7 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GL REQUIRED IMPORTED_TARGET gl)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc features2d calib3d flann imgcodecs videoio highgui)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc features2d calib3d flann imgcodecs videoio highgui video)
 
 foreach(t PkgConfig::BULLET PkgConfig::FRIBIDI PkgConfig::OPENAL PkgConfig::SDL2 PkgConfig::SDL2_TTF
           PkgConfig::FREETYPE PkgConfig::EGL PkgConfig::GL PkgConfig::PNG PkgConfig::CAIRO)

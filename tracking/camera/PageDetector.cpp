@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
 
 #include "tracking/camera/OrbSettings.h"
 #include "tracking/camera/PageGeometry.h"
@@ -68,7 +70,55 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
     if (!plausiblePage(projectCorners(d.pictureToImage, t.pictureSize), grey.size())) return std::nullopt;
     d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
     if (d.similarity < settings_.minSimilarity) return std::nullopt;
+    refine(grey, d);
     return d;
+}
+
+// Feature positions are good to a pixel or two at their own scale; to place the page's corners
+// more exactly, the picture is drawn where the fit puts it, its corners followed by optical flow
+// from that drawing into the image, and the homography fitted again to where they land.
+void PageDetector::refine(const cv::Mat& grey, PageDetection& d) const {
+    const TargetDescription& t = database_->target(d.target);
+    const double s = 1.0 / t.workingScale;
+    const cv::Matx33d workingToImage = d.pictureToImage * cv::Matx33d(s, 0, 0.5 * s - 0.5, 0, s, 0.5 * s - 0.5, 0, 0, 1);
+    cv::Mat drawn, mask;
+    cv::warpPerspective(t.working, drawn, workingToImage, grey.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
+    cv::warpPerspective(cv::Mat(t.working.size(), CV_8U, cv::Scalar(255)), mask, workingToImage, grey.size(), cv::INTER_NEAREST,
+                        cv::BORDER_CONSTANT, 0);
+    // Match the drawing's brightness and contrast to the image's over the page.
+    cv::Scalar mi, si, md, sd;
+    cv::meanStdDev(grey, mi, si, mask);
+    cv::meanStdDev(drawn, md, sd, mask);
+    if (sd[0] < 1) return;
+    drawn.convertTo(drawn, CV_8U, si[0] / sd[0], mi[0] - md[0] * si[0] / sd[0]);
+    grey.copyTo(drawn, 255 - mask);
+
+    const std::vector<cv::Point2f> placed = project(d.pictureToImage, t.followPoints);
+    std::vector<cv::Point2f> from, picture;
+    const cv::Rect2f inside(8.f, 8.f, static_cast<float>(grey.cols - 16), static_cast<float>(grey.rows - 16));
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (inside.contains(placed[i])) {
+            from.push_back(placed[i]);
+            picture.push_back(t.followPoints[i]);
+        }
+    if (from.size() < 12) return;
+    std::vector<cv::Point2f> to;
+    std::vector<unsigned char> status;
+    std::vector<float> error;
+    cv::calcOpticalFlowPyrLK(drawn, grey, from, to, status, error, cv::Size(11, 11), 2,
+                             cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.01));
+    std::vector<cv::Point2f> src, dst;
+    for (std::size_t i = 0; i < to.size(); ++i)
+        if (status[i]) {
+            src.push_back(picture[i]);
+            dst.push_back(to[i]);
+        }
+    if (src.size() < 12) return;
+    std::vector<unsigned char> inliers;
+    const cv::Mat h = cv::findHomography(src, dst, cv::RANSAC, 1.5, inliers, 200, 0.995);
+    if (h.empty() || cv::countNonZero(inliers) < 12) return;
+    const cv::Matx33d refined(h);
+    if (plausiblePage(projectCorners(refined, t.pictureSize), grey.size())) d.pictureToImage = refined;
 }
 
 }  // namespace tracking

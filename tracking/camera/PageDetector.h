@@ -47,6 +47,7 @@ public:
 private:
     std::optional<PageDetection> run(const cv::Mat& grey, const std::vector<bool>& allowed);
     std::optional<PageDetection> fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) const;
+    void refine(const cv::Mat& grey, PageDetection& detection) const;
 
     std::shared_ptr<const TargetDatabase> database_;
     DetectorSettings settings_;

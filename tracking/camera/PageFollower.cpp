@@ -10,6 +10,9 @@ namespace tracking {
 namespace {
 const cv::Size kWindow(15, 15);
 constexpr int kLevels = 3;
+// Mean grey-level difference over a followed patch above which the patch is not the same corner
+// any more (the page was swapped, covered or blurred beyond use).
+constexpr float kMaxPatchError = 28.f;
 }  // namespace
 
 PageFollower::PageFollower(std::shared_ptr<const TargetDatabase> database, FollowerSettings settings)
@@ -47,7 +50,7 @@ FollowResult PageFollower::follow(const cv::Mat& grey) {
                              cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 10, 0.03));
     std::vector<cv::Point2f> src, dst;
     for (std::size_t i = 0; i < to.size(); ++i)
-        if (status[i]) {
+        if (status[i] && error[i] < kMaxPatchError) {
             src.push_back(picture[i]);
             dst.push_back(to[i]);
         }

@@ -38,9 +38,20 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
     const TargetDescription& t = database_->target(report_.target);
     FollowResult followed = follower_.follow(grey_);
     if (followed.quality != FollowQuality::Lost && ++framesSinceCheck_ >= settings_.verifyEvery) {
+        // Now and then the whole search runs on a followed page: it catches a page that was
+        // swapped for another under the camera, and resets any drift of the followed corners.
         framesSinceCheck_ = 0;
-        if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity)
+        if (std::optional<PageDetection> found = detector_.detect(grey_)) {
+            if (found->target != report_.target) {
+                lose();
+                adopt(*found, false);
+                return report_;
+            }
+            followed.pictureToImage = found->pictureToImage;
+            follower_.start(grey_, found->target, found->pictureToImage);
+        } else if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity) {
             followed.quality = FollowQuality::Lost;
+        }
     }
     if (followed.quality == FollowQuality::Lost) {
         framesOutOfSight_ = 1;
@@ -62,14 +73,17 @@ void PageTracker::search(const cv::Mat& grey, bool resuming) {
     }
     if (!found) return;
     if (resuming && found->target != report_.target) lose();
-    const bool sameAsBefore = resuming && found->target == report_.target;
-    report_.target = found->target;
+    adopt(*found, resuming && found->target == report_.target);
+}
+
+void PageTracker::adopt(const PageDetection& found, bool sameAsBefore) {
+    report_.target = found.target;
     report_.state = sameAsBefore ? TrackingState::Tracked : TrackingState::Detected;
-    report_.pictureToImage = found->pictureToImage;
-    report_.corners = projectCorners(found->pictureToImage, database_->target(found->target).pictureSize);
+    report_.pictureToImage = found.pictureToImage;
+    report_.corners = projectCorners(found.pictureToImage, database_->target(found.target).pictureSize);
     framesOutOfSight_ = 0;
     framesSinceCheck_ = 0;
-    follower_.start(grey, found->target, found->pictureToImage);
+    follower_.start(grey_, found.target, found.pictureToImage);
 }
 
 }  // namespace tracking
