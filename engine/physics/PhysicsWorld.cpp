@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BulletNative.h"
@@ -34,6 +37,15 @@ void clearCompound(RigidbodyNative& n) {
     while (n.compound.getNumChildShapes() > 0) n.compound.removeChildShapeByIndex(n.compound.getNumChildShapes() - 1);
     n.colliders.clear();
 }
+
+// Looks pairs up whichever way round they were met; the event order comes from the lists.
+using PairKey = std::pair<const Collider*, const Collider*>;
+PairKey keyOf(const Collider* a, const Collider* b) { return std::less<const Collider*>{}(a, b) ? PairKey{a, b} : PairKey{b, a}; }
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& k) const {
+        return std::hash<const Collider*>{}(k.first) * 31 + std::hash<const Collider*>{}(k.second);
+    }
+};
 
 SceneObject& objectOf(const BulletLink& link) {
     return link.collider ? link.collider->object() : link.body->object();
@@ -107,7 +119,6 @@ struct PhysicsWorld::Pair {
     bool trigger;
     std::vector<Contact> contacts;
 
-    bool same(const Collider* x, const Collider* y) const { return (a == x && b == y) || (a == y && b == x); }
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>()) {
@@ -296,6 +307,7 @@ void PhysicsWorld::writeBackBodies() {
 
 void PhysicsWorld::collectContacts() {
     std::vector<Pair> now;
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> index;
     btCollisionDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -307,36 +319,41 @@ void PhysicsWorld::collectContacts() {
             Collider* a = la->colliderAt(p.m_index0);
             Collider* b = lb->colliderAt(p.m_index1);
             if (!a || !b || a == b) continue;
-            auto it = std::find_if(now.begin(), now.end(), [&](const Pair& x) { return x.same(a, b); });
-            if (it == now.end()) {
+            const auto [slot, fresh] = index.try_emplace(keyOf(a, b), now.size());
+            if (fresh) {
                 const bool trigger = a->isTrigger() || b->isTrigger();
-                if (!trigger && !la->dynamic && !lb->dynamic) continue;
+                if (!trigger && !la->dynamic && !lb->dynamic) {
+                    index.erase(slot);
+                    continue;
+                }
                 now.push_back({a, b, Ref<Collider>(a), Ref<Collider>(b), trigger, {}});
-                it = now.end() - 1;
             }
+            Pair& pair = now[slot->second];
             const Vec3 point = (fromBullet(p.getPositionWorldOnA()) + fromBullet(p.getPositionWorldOnB())) * 0.5f;
             Vec3 normal = fromBullet(p.m_normalWorldOnB);
-            if (it->a != a) normal = -normal;
-            it->contacts.push_back({point, normal, p.getDistance()});
+            if (pair.a != a) normal = -normal;
+            pair.contacts.push_back({point, normal, p.getDistance()});
         }
     }
 
+    std::unordered_set<PairKey, PairKeyHash> before;
+    for (const Pair& old : touching_) before.insert(keyOf(old.a, old.b));
     std::vector<Pair> started;
     std::vector<Pair> still;
+    std::unordered_set<PairKey, PairKeyHash> kept;
     for (Pair& pair : now) {
-        const bool wasTouching = std::any_of(touching_.begin(), touching_.end(),
-                                             [&](const Pair& old) { return old.same(pair.a, pair.b); });
+        const bool wasTouching = before.count(keyOf(pair.a, pair.b)) > 0;
         const bool close = std::any_of(pair.contacts.begin(), pair.contacts.end(),
                                        [](const Contact& c) { return c.separation <= kTouchDistance; });
-        if (wasTouching)
+        if (wasTouching) {
+            kept.insert(keyOf(pair.a, pair.b));
             still.push_back(pair);
-        else if (close)
+        } else if (close)
             started.push_back(pair);
     }
     std::vector<Pair> ended;
     for (Pair& old : touching_)
-        if (std::none_of(still.begin(), still.end(), [&](const Pair& p) { return p.same(old.a, old.b); }))
-            ended.push_back(old);
+        if (!kept.count(keyOf(old.a, old.b))) ended.push_back(old);
     touching_ = still;
     touching_.insert(touching_.end(), started.begin(), started.end());
     dispatchEvents(started, ended);

@@ -120,3 +120,35 @@ TEST_F(ContactEventsTest, DestroyingAPartnerInsideAnEventIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContactEventsTest, SwitchingABodysColliderKeepsTheBodyMovingAndDecidesWhoPassesThrough) {
+    SceneObject& platform = box("Platform", {0, 0, 0}, {6, 0.5f, 6});
+    Rigidbody& platformBody = platform.addComponent<Rigidbody>();
+    platformBody.setUseGravity(false);
+    platformBody.setConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    platformBody.setMass(1000);
+    platformBody.setVelocity({-0.5f, 0, 0});
+    BoxCollider& solid = *platform.getComponent<BoxCollider>();
+    SceneObject& hero = ball("Hero", {0, -2, 0}, 0.3f);
+    Rigidbody& heroBody = *hero.getComponent<Rigidbody>();
+    heroBody.setUseGravity(false);
+    heroBody.setVelocity({0, 4, 0});  // rising through from below
+    hero.addComponent<ContactLog>(log);
+
+    solid.setEnabled(false);
+    steps(40);
+    EXPECT_GT(hero.transform().position().y, 1) << "passed up through the platform";
+    EXPECT_TRUE(log.empty());
+    EXPECT_NEAR(platformBody.velocity().x, -0.5f, 1e-4f);
+
+    heroBody.setUseGravity(true);
+    solid.setEnabled(true);
+    steps(80);
+    EXPECT_EQ(log, (std::vector<std::string>{"Hero:collision:Platform"}));
+    EXPECT_NEAR(hero.transform().position().y, 0.25f + 0.3f, 0.05f) << "landed on top";
+    EXPECT_NEAR(platform.transform().position().x, -0.5f * 120 * 0.02f, 0.05f);
+}
+
+}  // namespace
