@@ -3,20 +3,12 @@
 #include "app/SettingsFile.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
-#if __has_include("text/ArabicShaper.h")
 #include "text/ArabicShaper.h"
-#define MUDDLE_HAVE_SHAPER 1
-#endif
 
 namespace {
 
-std::string shapeArabic(const char* logical) {
-#ifdef MUDDLE_HAVE_SHAPER
-    return text::ArabicShaper::shape(logical);
-#else
-    return logical;
-#endif
-}
+// Vowel marks dropped, Arabic-Indic digits: the shaper's defaults.
+std::string shapeArabic(const char* logical) { return text::ArabicShaper::shape(logical); }
 
 constexpr LoadingScreenTranslatorScript::LoadingTexts kRows[] = {
     {"Spanish", "El Embrollo Maravilloso", "Cargando...", false},

@@ -4,6 +4,7 @@
 #include "app/LoadingScreenTranslatorScript.h"
 #include "content/UiBuilding.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@ const engine::Color kBarFill = engine::Color::fromBytes(255, 196, 37);
 void buildLoadingScene(engine::Scene& scene) {
     // A camera of its own that shows the screen until the loader starts.
     engine::SceneObject& camera = scene.createObject("LoadingCamera");
+    camera.addComponent<engine::Camera>().markedMain = true;
 
     engine::SceneObject& canvasObject = scene.createObject("LoadingCanvas");
     canvasObject.addComponent<engine::Canvas>();

@@ -6,6 +6,7 @@
 #include "content/PageTargets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "menus/UIButtonFunctions.h"
 #include "tracking/ARCamera.h"
 
@@ -15,6 +16,10 @@ void buildMainScene(engine::Scene& scene) {
     engine::SceneObject& camera = scene.createObject("ARCamera");
     camera.setTag("MainCamera");
     camera.addComponent<tracking::ARCamera>();
+    // Held above the table, looking down at a page one unit wide that fills the portrait view.
+    camera.transform().setPosition({0, 1.386f, -0.8f});
+    camera.transform().setEulerAngles({60, 0, 0});
+    camera.addComponent<engine::Camera>().backgroundColor = engine::Color::fromBytes(30, 30, 36);
 
     engine::SceneObject& settings = scene.createObject("SettingsManager");
     settings.addComponent<SettingsManager>().appAudioMixer = engine::AudioMixer::create(

@@ -74,5 +74,6 @@ void CommandLine::printHelp(std::ostream& out) {
            "  tap X Y | tap-object PATH | click PATH | slider PATH VALUE | type PATH TEXT | key NAME\n"
            "  expect active|inactive PATH | expect text PATH \"TEXT\" | expect timescale N\n"
            "  expect file|nofile NAME | expect json FILE KEY VALUE | dump [PATH]\n"
-           "find, lose and state run one frame, in which the tracker reports the change.\n";
+           "find, lose and state run one frame, in which the tracker reports the change;\n"
+           "tap, tap-object and key run two, in which the touch or key goes down and up.\n";
 }

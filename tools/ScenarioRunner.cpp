@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,9 @@
 #include "tracking/TrackerSystem.h"
 
 namespace {
+
+// A tap (or key press) begins in one frame and ends in the next.
+constexpr int kFramesPerTap = 2;
 
 double parseNumber(const std::string& word, const char* what) {
     std::size_t used = 0;
@@ -163,9 +168,17 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     } else if (command == "tap") {
         need(2);
         tapScreen(static_cast<float>(parseNumber(words[1], "x")), static_cast<float>(parseNumber(words[2], "y")));
-    } else if (command == "tap-object" || command == "key") {
+    } else if (command == "tap-object") {
         need(1);
-        throw Failure{command + " needs the input layer, which this build lacks"};
+        if (!engine_.system<engine::Input>().tapObject(objectAt(words[1])))
+            throw Failure{words[1] + " has no active collider in front of the main camera"};
+        player_.step(kFramesPerTap);
+    } else if (command == "key") {
+        need(1);
+        const auto key = engine::keyCodeFromName(words[1]);
+        if (!key) throw Failure{"unknown key " + words[1]};
+        engine_.system<engine::Input>().tapKey(*key);
+        player_.step(kFramesPerTap);
     } else if (command == "expect") {
         runExpect(words);
     } else if (command == "dump") {
@@ -176,7 +189,10 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     }
 }
 
-void ScenarioRunner::tapScreen(float, float) { throw Failure{"tap needs the input layer, which this build lacks"}; }
+void ScenarioRunner::tapScreen(float x, float y) {
+    engine_.system<engine::Input>().tap(x, y);
+    player_.step(kFramesPerTap);
+}
 
 void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
     if (words.size() < 2) throw Failure{"expect what?"};

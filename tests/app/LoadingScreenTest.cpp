@@ -7,6 +7,7 @@
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "text/ArabicShaper.h"
 #include "tests/app/TempDataFolder.h"
 
 namespace {
@@ -144,6 +145,17 @@ TEST_F(LoadingTextsTest, TheStoredLanguagePicksTheTexts) {
         EXPECT_EQ(shown.titleSize, 60);
         EXPECT_EQ(shown.loadingSize, 50);
     }
+}
+
+TEST_F(LoadingTextsTest, ArabicIsShapedBeforeItIsShown) {
+    const Shown shown = show(R"({"language":"Arabic"})");
+    EXPECT_EQ(shown.title, text::ArabicShaper::shape("الفوضى العجيبة"));
+    EXPECT_EQ(shown.loading, text::ArabicShaper::shape("تحميل..."));
+    EXPECT_NE(shown.title, "الفوضى العجيبة");
+    // Joined presentation forms live in U+FE70..U+FEFF (UTF-8 EF B9..EF BB).
+    EXPECT_NE(shown.loading.find("\xEF\xBB"), std::string::npos);
+    EXPECT_EQ(shown.titleSize, 60);
+    EXPECT_EQ(shown.loadingSize, 50);
 }
 
 TEST(MenusOnOff, FlipsTheMenuAndShowsTheNextFrameTime) {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/ApplicationPauseHandler.h"
+#include "app/SettingsManager.h"
+#include "app/UIPageTargetBehavior.h"
+#include "content/ContentScenes.h"
+#include "content/PageTargets.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/io/FileAccess.h"
+#include "engine/render/Camera.h"
+#include "tracking/ScriptedTrackerSource.h"
+#include "tracking/TrackerSystem.h"
+
+namespace {
+
+// The real app started from its loading scene, in a fresh data folder.
+class AppStartTest : public ::testing::Test {
+protected:
+    AppStartTest() {
+        folder = std::filesystem::temp_directory_path() / ("muddle-content-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        player.engine().setPersistentDataPath(folder.string());
+        auto source = std::make_unique<tracking::ScriptedTrackerSource>();
+        script = source.get();
+        player.engine().system<tracking::TrackerSystem>().setSource(std::move(source));
+        content::registerAppScenes(player.engine().scenes());
+    }
+    ~AppStartTest() override { std::filesystem::remove_all(folder); }
+
+    void start() {
+        player.engine().scenes().loadNow(content::kLoadingSceneIndex);
+        for (int frame = 0; frame < 100 && player.engine().scenes().sceneByBuildIndex(0); ++frame) player.step();
+        ASSERT_EQ(player.engine().scenes().sceneByBuildIndex(0), nullptr) << "the loading scene never went";
+    }
+    engine::SceneObject& at(const std::string& path) {
+        engine::SceneObject* object = player.engine().find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    engine::AudioMixer& mixer() { return *player.engine().findObjectOfType<SettingsManager>()->appAudioMixer; }
+
+    std::filesystem::path folder;
+    engine::HeadlessPlayer player;
+    tracking::ScriptedTrackerSource* script = nullptr;
+};
+
+TEST_F(AppStartTest, AFirstStartEndsInTheMainSceneWithTheDefaults) {
+    start();
+    EXPECT_TRUE(SettingsManager::trackerFinishedInit);
+    EXPECT_NE(player.engine().scenes().sceneByBuildIndex(content::kMainSceneIndex), nullptr);
+    EXPECT_EQ(player.engine().time().targetFrameRate(), 35);
+    EXPECT_EQ(mixer().getFloat("soundVolume"), 0);
+    EXPECT_EQ(mixer().getFloat("musicVolume"), 0);
+    EXPECT_EQ(SettingsManager::appSettings.language, "English");
+    EXPECT_FALSE(SettingsManager::appSettings.hasBook);
+    EXPECT_FALSE(engine::FileAccess::exists(folder.string() + "/settings.json"));
+    EXPECT_NE(engine::Camera::main(player.engine()), nullptr);
+    EXPECT_EQ(engine::Camera::main(player.engine())->object().name(), "ARCamera");
+}
+
+TEST_F(AppStartTest, StoredVolumesReachTheMixerByTheSilenceRule) {
+    engine::FileAccess::writeAll(folder.string() + "/settings.json", R"({"soundVolume": -30, "musicVolume": -29.5})");
+    start();
+    EXPECT_EQ(mixer().getFloat("soundVolume"), -80);
+    EXPECT_EQ(mixer().getFloat("musicVolume"), -29.5f);
+}
+
+TEST_F(AppStartTest, EveryPageTargetHangsUnderMasterWithItsHiddenSceneFirst) {
+    start();
+    engine::SceneObject* master = player.engine().findWithTag("Master");
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(master->childCount(), content::pageTargetNames().size());
+    for (std::size_t i = 0; i < master->childCount(); ++i) {
+        engine::SceneObject& page = master->child(i);
+        EXPECT_EQ(page.name(), content::pageTargetNames()[i]);
+        ASSERT_GT(page.childCount(), 0u) << page.name();
+        EXPECT_FALSE(page.child(0).activeSelf()) << page.name();
+        auto* behaviour = page.getComponent<UIPageTargetBehavior>();
+        ASSERT_NE(behaviour, nullptr) << page.name();
+        EXPECT_TRUE(behaviour->mTrackableBehaviour) << page.name();
+        EXPECT_TRUE(behaviour->pauseHandler) << page.name();
+        EXPECT_EQ(behaviour->sceneMasters.size(), master->childCount());
+        EXPECT_EQ(behaviour->isGame, static_cast<bool>(behaviour->pauseMenu)) << page.name();
+    }
+    EXPECT_TRUE(at("Master/Page09").getComponent<UIPageTargetBehavior>()->isGame);
+    const auto* handler = player.engine().findObjectOfType<ApplicationPauseHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->buttonFunctions);
+    EXPECT_EQ(handler->scanLossBanner.get(), &at("Menus/ScanLossBanner"));
+}
+
+TEST_F(AppStartTest, TheCountdownGraphicRunsOnUnscaledTimeOverThePauseTime) {
+    start();
+    script->find("Page05");
+    player.step();
+    script->lose("Page05");
+    player.step();
+    ASSERT_EQ(player.engine().time().timeScale(), 0);
+    auto* animator = at("Menus/ScanLossBanner/Countdown").getComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FLOAT_EQ(animator->speed, 0.4f);
+    player.runSeconds(1.25);  // half of 2.5 s: the bar has shrunk to about half
+    EXPECT_NEAR(at("Menus/ScanLossBanner/Countdown").transform().localScale().x, 0.5f, 0.05f);
+}
+
+}  // namespace
