@@ -4,8 +4,8 @@
 #include "page/RandomOrderRun.h"
 
 void SceneClickRandomizeDelayArray::onStart() {
-    // Left at 0 for an empty list: a tap's run then ends at once anyway.
-    if (!Animators.empty()) timeBetweenTriggers = time / static_cast<float>(Animators.size());
+    // A float division: an empty list gives infinity, which no run ever waits for (it has no entries).
+    timeBetweenTriggers = time / static_cast<float>(Animators.size());
 }
 
 void SceneClickRandomizeDelayArray::onTap() { startRoutine(AnimateRandomOrder()); }
