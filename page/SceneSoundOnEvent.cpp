@@ -58,6 +58,8 @@ void SceneSoundOnEvent::beginFadeOut() {
         levelsBeforeStop_.push_back(fadingIn ? fadeInTarget_ : source ? source->volume() : 0);
     fadingOut_ = true;
     fadeOut_ = startRoutine(FadeOutAndStop());
+    // Called while its object is inactive, no fade can run: stop at once.
+    if (!fadeOut_ && fadingOut_) endFadeOut(true);
 }
 
 engine::Routine SceneSoundOnEvent::FadeOutAndStop() {
