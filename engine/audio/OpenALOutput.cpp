@@ -11,6 +11,10 @@
 namespace engine {
 
 namespace {
+// How far the device may run ahead of or behind the engine before it is put back in step. Frame
+// timing alone keeps them a frame or two apart; more means playback was moved.
+constexpr double kMaxDriftSeconds = 0.25;
+
 ALCdevice* asDevice(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* asContext(void* p) { return static_cast<ALCcontext*>(p); }
 
@@ -107,10 +111,19 @@ void OpenALOutput::update(const std::vector<AudioVoice>& voices) {
         alSourcef(source, AL_GAIN, v.gain);
         alSourcef(source, AL_PITCH, std::clamp(v.pitch, 0.01f, 4.f));
         alSourcei(source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+        const bool hold = v.paused || v.pitch <= 0;
         ALint state = AL_INITIAL;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (v.paused && state == AL_PLAYING) alSourcePause(source);
-        if (!v.paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);
+        if (state == AL_PLAYING || state == AL_PAUSED) {
+            // The engine's position rules: follow it when it was moved (set time, a restart).
+            ALfloat offset = 0;
+            alGetSourcef(source, AL_SEC_OFFSET, &offset);
+            double drift = std::fabs(offset - v.time);
+            if (v.loop) drift = std::min(drift, v.clip->length() - drift);  // one just wrapped, the other not yet
+            if (drift > kMaxDriftSeconds) alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(v.time));
+        }
+        if (hold && state == AL_PLAYING) alSourcePause(source);
+        if (!hold && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (!live.count(it->first)) {

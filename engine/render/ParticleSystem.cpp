@@ -72,6 +72,11 @@ void ParticleSystem::emitOne() {
     particles_.push_back(p);
 }
 
+void ParticleSystem::emitDueBursts() {
+    // Bursts are kept in the order content gave them; each fires once per cycle.
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) emit(bursts[nextBurst_].count);
+}
+
 void ParticleSystem::simulate(double dt) {
     if (paused_ || dt <= 0) return;
     const float step = static_cast<float>(dt);
@@ -84,21 +89,18 @@ void ParticleSystem::simulate(double dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (emitting_) {
-        const double before = time_;
         time_ += dt;
-        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_) {
-            if (bursts[nextBurst_].time >= before || before == 0) emit(bursts[nextBurst_].count);
-            ++nextBurst_;
-        }
+        emitDueBursts();
         emissionDebt_ += rateOverTime * dt;
         const int due = static_cast<int>(std::floor(emissionDebt_));
         emissionDebt_ -= due;
         for (int i = 0; i < due; ++i) emitOne();
         if (time_ >= duration) {
             if (loop && duration > 0) {
+                // The next cycle begins: its bursts fire again, those already due at once.
                 time_ = std::fmod(time_, static_cast<double>(duration));
                 nextBurst_ = 0;
-                while (nextBurst_ < bursts.size() && bursts[nextBurst_].time < time_) ++nextBurst_;
+                emitDueBursts();
             } else {
                 emitting_ = false;
             }

@@ -76,6 +76,7 @@ private:
     template <class F>
     void forSelfAndChildren(bool withChildren, F&& action);
     void emitOne();
+    void emitDueBursts();
 
     std::vector<Particle> particles_;
     bool playing_ = false;
