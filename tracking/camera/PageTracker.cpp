@@ -11,6 +11,7 @@ void PageTracker::reset() {
     report_ = PageReport{};
     framesOutOfSight_ = 0;
     framesSinceCheck_ = 0;
+    suspectFrames_ = 0;
 }
 
 void PageTracker::lose() {
@@ -37,7 +38,12 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
 
     const TargetDescription& t = database_->target(report_.target);
     FollowResult followed = follower_.follow(grey_);
-    if (followed.quality != FollowQuality::Lost && ++framesSinceCheck_ >= settings_.verifyEvery) {
+    // After a poorly followed image the search runs on every image for a while: a page turned
+    // under a still camera looks like that for one image and then follows well again, on the
+    // new page's corners.
+    if (followed.quality == FollowQuality::Poor) suspectFrames_ = settings_.verifyEvery;
+    const bool due = ++framesSinceCheck_ >= settings_.verifyEvery || suspectFrames_-- > 0;
+    if (followed.quality != FollowQuality::Lost && due) {
         // Now and then the whole search runs on a followed page: it catches a page that was
         // swapped for another under the camera, and resets any drift of the followed corners.
         framesSinceCheck_ = 0;
@@ -49,6 +55,7 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
             }
             followed.pictureToImage = found->pictureToImage;
             follower_.start(grey_, found->target, found->pictureToImage);
+            suspectFrames_ = 0;
         } else if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity) {
             followed.quality = FollowQuality::Lost;
         }
@@ -83,6 +90,7 @@ void PageTracker::adopt(const PageDetection& found, bool sameAsBefore) {
     report_.corners = projectCorners(found.pictureToImage, database_->target(found.target).pictureSize);
     framesOutOfSight_ = 0;
     framesSinceCheck_ = 0;
+    suspectFrames_ = 0;
     follower_.start(grey_, found.target, found.pictureToImage);
 }
 

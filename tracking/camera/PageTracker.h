@@ -64,6 +64,7 @@ private:
     PageReport report_;
     int framesOutOfSight_ = 0;
     int framesSinceCheck_ = 0;
+    int suspectFrames_ = 0;
     cv::Mat grey_;
 };
 

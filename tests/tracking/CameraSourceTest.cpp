@@ -1,0 +1,195 @@
+#include <filesystem>
+#include <sstream>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include "tests/tracking/CameraFixture.h"
+#include "tools/TrackCommand.h"
+#include "tracking/camera/CameraOptions.h"
+#include "tracking/camera/CameraTrackerSource.h"
+#include "tracking/camera/ImageFolderSource.h"
+#include "tracking/camera/PoseEstimator.h"
+#include "tracking/camera/VirtualCamera.h"
+
+namespace {
+
+using tracking::CameraOptions;
+using tracking::TrackingState;
+
+TEST(CameraOptions, ReadsTheCameraOrVideoAndLeavesOtherArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        CameraOptions::Kind kind;
+        int camera;
+        std::string video;
+        std::vector<std::string> rest;
+    } cases[] = {
+        {{"--data-dir", "d"}, CameraOptions::Kind::Virtual, 0, "", {"--data-dir", "d"}},
+        {{"--camera", "2", "--headless"}, CameraOptions::Kind::Camera, 2, "", {"--headless"}},
+        {{"--video", "pages/", "x"}, CameraOptions::Kind::Video, 0, "pages/", {"x"}},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        const auto options = CameraOptions::take(c.args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->kind, c.kind);
+        EXPECT_EQ(options->cameraIndex, c.camera);
+        EXPECT_EQ(options->videoPath.string(), c.video);
+        EXPECT_EQ(c.args, c.rest);
+    }
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--camera"}, {"--camera", "one"}, {"--camera", "-1"}, {"--video"}}) {
+        std::string error;
+        EXPECT_FALSE(CameraOptions::take(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PoseFromCorners, PutsAFacingPageAheadOfTheCameraTopEdgeUp) {
+    const auto camera = tracking::CameraIntrinsics::fromFieldOfView({640, 480});
+    // A page 1000 x 1400 pictured upright in the middle of the image, 200 pixels wide.
+    const tracking::PageCorners corners{{{220, 100}, {420, 100}, {420, 380}, {220, 380}}};
+    const auto pose = tracking::poseFromCorners(corners, {1000, 1400}, camera);
+    ASSERT_TRUE(pose);
+    EXPECT_NEAR(pose->position.x, 0.0, 1e-3);
+    EXPECT_NEAR(pose->position.y, 0.0, 1e-3);
+    EXPECT_NEAR(pose->position.z, camera.fx / 200.0, 1e-2);  // one unit wide, 200 pixels
+    const engine::Vec3 normal = pose->rotation * engine::Vec3{0, 1, 0};
+    const engine::Vec3 top = pose->rotation * engine::Vec3{0, 0, 1};
+    EXPECT_NEAR(normal.z, -1.0, 1e-3);  // the printed side faces the camera
+    EXPECT_NEAR(top.y, 1.0, 1e-3);      // the top edge is up in the image
+
+    // The same page lower in the image lies below the camera's axis (+y is up).
+    tracking::PageCorners lower = corners;
+    for (auto& c : lower) c.y += 60;
+    EXPECT_LT(tracking::poseFromCorners(lower, {1000, 1400}, camera)->position.y, -0.1f);
+}
+
+TEST(PoseSmoother, EasesJitterButFollowsRealMovement) {
+    tracking::PoseSmoother smoother;
+    tracking::TargetPose a{{0, 0, 3}, engine::Quat::identity()};
+    EXPECT_EQ(smoother.smooth(a).position.z, 3.f);
+    tracking::TargetPose jitter{{0.002f, 0, 3}, engine::Quat::identity()};
+    EXPECT_LT(smoother.smooth(jitter).position.x, 0.0015f);
+    tracking::TargetPose moved{{0.5f, 0, 3}, engine::Quat::identity()};
+    EXPECT_NEAR(smoother.smooth(moved).position.x, 0.5f, 1e-4);
+}
+
+class CameraSourceTest : public CameraFixture {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "muddle-camera-source-test";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Writes views of a page (or the desk, picture -1) as numbered images.
+    std::vector<tracking::RenderedView> writeViews(int picture, int count, int firstNumber) {
+        auto r = renderer();
+        cv::RNG rng(static_cast<std::uint64_t>(firstNumber + 1));
+        std::vector<tracking::RenderedView> views;
+        for (int i = 0; i < count; ++i) {
+            views.push_back(r.render(picture, view(0.8, 15 + i, 60, 3), rng));
+            char name[32];
+            std::snprintf(name, sizeof name, "frame%03d.png", firstNumber + i);
+            cv::imwrite((dir / name).string(), views.back().image);
+        }
+        return views;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(CameraSourceTest, ReportsEveryTargetWithThePageInViewPosedAndTheImageKept) {
+    writeViews(-1, 1, 0);
+    writeViews(database()->indexOf("Page17"), 3, 1);
+    tracking::CameraTrackerSource source(std::make_unique<tracking::ImageFolderSource>(dir), database());
+
+    auto observations = source.poll(0);
+    ASSERT_EQ(static_cast<int>(observations.size()), database()->size());
+    for (const auto& o : observations) EXPECT_EQ(o.state, TrackingState::NoPose) << o.target;
+    EXPECT_FALSE(source.currentCorners());
+
+    std::vector<TrackingState> states;
+    for (int i = 0; i < 3; ++i) {
+        observations = source.poll(0);
+        for (const auto& o : observations) {
+            if (o.target == "Page17") {
+                states.push_back(o.state);
+                ASSERT_TRUE(o.pose);
+                EXPECT_GT(o.pose->position.z, 0.5f);
+            } else {
+                EXPECT_EQ(o.state, TrackingState::NoPose) << o.target;
+            }
+        }
+    }
+    EXPECT_EQ(states, (std::vector<TrackingState>{TrackingState::Detected, TrackingState::Tracked, TrackingState::Tracked}));
+    EXPECT_EQ(source.currentTarget(), "Page17");
+    EXPECT_TRUE(source.currentCorners());
+    EXPECT_EQ(source.latestImage().size(), cv::Size(320, 240));
+
+    // The folder runs out: the page is gone, the last image stays.
+    source.poll(0);
+    EXPECT_TRUE(source.ended());
+    EXPECT_EQ(source.currentState(), TrackingState::NoPose);
+    EXPECT_FALSE(source.latestImage().empty());
+}
+
+TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
+    const auto views = writeViews(database()->indexOf("Page35"), 1, 0);
+    writeViews(-1, 1, 1);
+    const std::string page = (dir / "frame000.png").string(), desk = (dir / "frame001.png").string(),
+                      missing = (dir / "missing.png").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(runTrackCommand({page, desk, missing}, out, err), 1);
+    std::istringstream lines(out.str());
+    std::string path, name;
+    lines >> path >> name;
+    EXPECT_EQ(path, page);
+    EXPECT_EQ(name, "Page35");
+    for (const cv::Point2f& expected : views[0].corners) {
+        float x = 0, y = 0;
+        lines >> x >> y;
+        EXPECT_NEAR(x, expected.x, 3.0);
+        EXPECT_NEAR(y, expected.y, 3.0);
+    }
+    lines >> path >> name;
+    EXPECT_EQ(path, desk);
+    EXPECT_EQ(name, "none");
+    EXPECT_FALSE(lines >> path);
+    EXPECT_NE(err.str().find("missing.png"), std::string::npos);
+
+    std::ostringstream usageOut, usageErr;
+    EXPECT_EQ(runTrackCommand({}, usageOut, usageErr), 2);
+}
+
+TEST_F(CameraSourceTest, VirtualCameraIsRepeatableAndItsPagesAreRecognised) {
+    tracking::VirtualCameraSettings settings;
+    settings.imageSize = {320, 240};
+    settings.secondsPerPage = 1.5;
+    settings.lookAwaySeconds = 0.6;
+    tracking::VirtualCamera a(pictures(), settings), b(pictures(), settings);
+    tracking::PageTracker tracker(database());
+    int inView = 0, agreed = 0, wrong = 0, deskFrames = 0;
+    for (int i = 0; i < 90; ++i) {
+        cv::Mat fa, fb;
+        ASSERT_TRUE(a.read(fa));
+        ASSERT_TRUE(b.read(fb));
+        ASSERT_EQ(cv::norm(fa, fb, cv::NORM_INF), 0.0) << "frame " << i;
+        const auto& report = tracker.process(fa);
+        if (a.pageInView().empty()) {
+            ++deskFrames;
+            continue;
+        }
+        ++inView;
+        // A page turned under the camera is poorly seen (limited) for the one image it changes in.
+        if (report.target < 0 || report.state == TrackingState::ExtendedTracked || report.state == TrackingState::Limited) continue;
+        if (database()->target(report.target).name != a.pageInView()) ++wrong;
+        else if (cornerError(*report.corners, *a.cornersInView()) < 6) ++agreed;
+    }
+    EXPECT_GT(deskFrames, 5);
+    EXPECT_GT(inView, 40);
+    EXPECT_GT(agreed, inView * 3 / 4);
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
