@@ -126,7 +126,7 @@ void Engine::processDestroys() {
     for (auto it = delayed_.begin(); it != delayed_.end();) {
         if (!it->object) {
             it = delayed_.erase(it);
-        } else if (time_.time() + 1e-9 >= it->dueTime) {
+        } else if (time_.time() + Time::kEpsilon >= it->dueTime) {
             SceneObject* o = it->object.get();
             it = delayed_.erase(it);
             destroy(*o);

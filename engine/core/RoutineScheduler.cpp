@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Waits mostly come from float fields (0.2f is 0.2000000030 s): a microsecond of tolerance keeps
-// a wait of a whole number of frames from slipping one frame.
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_)
         if (e.handle) e.handle.destroy();
@@ -74,8 +68,8 @@ bool RoutineScheduler::waitIsOver(const Routine::Wait& wait, const Time& time) {
     switch (wait.kind) {
         case Routine::Wait::Kind::None:
         case Routine::Wait::Kind::NextFrame: return true;
-        case Routine::Wait::Kind::ScaledTime: return time.time() + kTimeEpsilon >= wait.deadline;
-        case Routine::Wait::Kind::UnscaledTime: return time.unscaledTime() + kTimeEpsilon >= wait.deadline;
+        case Routine::Wait::Kind::ScaledTime: return time.time() + Time::kEpsilon >= wait.deadline;
+        case Routine::Wait::Kind::UnscaledTime: return time.unscaledTime() + Time::kEpsilon >= wait.deadline;
         case Routine::Wait::Kind::Condition: return !wait.condition || wait.condition();
     }
     return true;

@@ -10,6 +10,9 @@ class Time {
 public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+    // Tolerance for comparing clocks with deadlines. Durations mostly come from float fields
+    // (0.2f is 0.2000000030 s); a microsecond keeps a wait of whole frames from slipping a frame.
+    static constexpr double kEpsilon = 1e-6;
 
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
