@@ -283,6 +283,7 @@ void Animator::onWake() {
 
 void Animator::onEnable() {
     engine().system<AnimatorSystem>().add(*this);
+    stopped_ = false;
     applyTracks();
 }
 

@@ -68,7 +68,8 @@ public:
     // Seconds into the current state (at speed 1).
     float playbackTime() const;
     void setPlaybackTime(float seconds);
-    // Freezes the animator where it is (no advance, events or transitions) until the next play().
+    // Freezes the animator where it is (no advance, events or transitions) until the next play()
+    // or until it is enabled again.
     void stopPlayback() { stopped_ = true; }
     bool isPlaybackStopped() const { return stopped_; }
 

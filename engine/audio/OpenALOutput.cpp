@@ -98,6 +98,13 @@ void OpenALOutput::update(const std::vector<AudioVoice>& voices) {
         if (!v.clip || v.clip->sampleCount() == 0) continue;
         live.insert(v.id);
         auto it = voices_.find(v.id);
+        if (it != voices_.end() && it->second.clip != v.clip.get()) {
+            // The source was given another clip mid-play: start that one afresh.
+            alSourceStop(it->second.source);
+            alDeleteSources(1, &it->second.source);
+            voices_.erase(it);
+            it = voices_.end();
+        }
         if (it == voices_.end()) {
             ALuint source = 0;
             alGenSources(1, &source);

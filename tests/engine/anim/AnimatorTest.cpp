@@ -204,6 +204,16 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsStill) {
     animator.setEnabled(true);
     player.step();
     EXPECT_NEAR(animator.getCurrentAnimatorStateInfo().normalizedTime, 0.3f, 1e-4f);
+
+    // Rewound, stopped and disabled, then enabled and rewound again: it runs from the start.
+    animator.setPlaybackTime(0);
+    animator.stopPlayback();
+    animator.setEnabled(false);
+    player.step(4);
+    animator.setEnabled(true);
+    animator.setPlaybackTime(0);
+    player.step(2);
+    EXPECT_NEAR(animator.getCurrentAnimatorStateInfo().normalizedTime, 0.2f, 1e-4f);
 }
 
 }  // namespace
