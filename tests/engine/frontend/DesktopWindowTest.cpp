@@ -5,6 +5,7 @@
 
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/frontend/DesktopFrontEnd.h"
+#include "engine/frontend/OffscreenContext.h"
 #include "engine/ui/Screen.h"
 
 namespace engine::testing {
@@ -21,10 +22,14 @@ SDL_Event keyDown(SDL_Keycode sym) {
 TEST(DesktopWindowTest, WindowLoopRunsFramesAndPicksPagesFromNumberKeys) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // SDL unloads Mesa's driver when the window closes, and the driver's own allocations then
+    // look leaked to the leak checker; a context of ours keeps the driver loaded.
+    const OffscreenContext keepDriverLoaded;
     HeadlessPlayer player;
     player.createScene();
     DesktopFrontEnd::WindowOptions options;
     options.pageTargets = {"Page01", "Page02"};
+    options.sound = false;
     std::vector<std::string> heard;
     options.onPagePicked = [&](const std::string& target, bool found) {
         heard.push_back((found ? "find " : "lose ") + target);
