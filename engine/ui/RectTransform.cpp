@@ -60,14 +60,32 @@ Vec2 RectTransform::anchorReference(Vec2 screenSize) const {
     return low + mul(high - low, pivot);
 }
 
+Vec2 RectTransform::syncLocalPosition(Vec2 screenSize) const {
+    Transform& t = object().transform();
+    const Vec3 local = t.localPosition();
+    const Vec2 current = xy(local);
+    const Vec2 reference = anchorReference(screenSize);
+    // A transform never positioned reads (0, 0): that is no move to take over.
+    const bool moved = lastWritten_ ? current != *lastWritten_ : current != Vec2{0, 0};
+    if (moved) anchoredPosition_ = current - reference;
+    const Vec2 wanted = reference + anchoredPosition_;
+    if (wanted != current) t.setLocalPosition({wanted.x, wanted.y, local.z});
+    lastWritten_ = wanted;
+    return wanted;
+}
+
 Vec2 RectTransform::anchoredPosition() const {
-    return xy(transform().localPosition()) - anchorReference(screenSizeNow());
+    syncLocalPosition(screenSizeNow());
+    return anchoredPosition_;
 }
 
 void RectTransform::setAnchoredPosition(Vec2 position) {
-    const Vec2 p = position + anchorReference(screenSizeNow());
+    anchoredPosition_ = position;
+    lastWritten_.reset();
+    const Vec2 wanted = anchorReference(screenSizeNow()) + position;
     const Vec3 local = transform().localPosition();
-    transform().setLocalPosition({p.x, p.y, local.z});
+    transform().setLocalPosition({wanted.x, wanted.y, local.z});
+    lastWritten_ = wanted;
 }
 
 Rect RectTransform::screenRect() const { return screenRect(screenSizeNow()); }
@@ -81,7 +99,9 @@ Rect RectTransform::screenRect(Vec2 screenSize) const {
     // Up the chain to the canvas: each object's local placement, ignoring rotations.
     for (const SceneObject* o = &object(); o && !(canvasAbove && o == &canvasAbove->object()); o = o->parent()) {
         const Transform& t = o->transform();
-        for (Vec2& c : corners) c = xy(t.localPosition()) + mul(xy(t.localScale()), c);
+        const RectTransform* rt = o->getComponent<RectTransform>();
+        const Vec2 offset = rt ? rt->syncLocalPosition(screenSize) : xy(t.localPosition());
+        for (Vec2& c : corners) c = offset + mul(xy(t.localScale()), c);
     }
     // The canvas's pivot sits at the centre of the screen.
     const float scale = canvasAbove ? canvasAbove->scaleFactor(screenSize) : 1.f;

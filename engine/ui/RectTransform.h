@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Rect.h"
@@ -8,10 +10,12 @@ namespace engine {
 
 class Canvas;
 
-// The rectangle of a UI element inside its parent's rectangle. The element's object transform
-// holds its place: localPosition (x, y) is its pivot relative to the parent's pivot, in canvas
-// units, and localScale scales it; anchoredPosition is the same place measured from the anchor
-// reference point, as content and layouts give it.
+// The rectangle of a UI element inside its parent's rectangle. Its place is anchoredPosition: its
+// pivot measured from the anchor reference point, in canvas units, so an element anchored to a
+// corner stays by that corner whatever the screen's shape. The object's transform mirrors it:
+// localPosition (x, y) is the pivot relative to the parent's pivot for the current screen, and
+// code that moves the transform (or an animation that does) moves anchoredPosition with it.
+// localScale scales the element.
 //
 // With anchors together the element has the size sizeDelta; with anchors apart it stretches with
 // the parent, sizeDelta adding to the anchors' span.
@@ -41,6 +45,12 @@ private:
     Vec2 parentSize(Vec2 screenSize) const;
     Vec2 anchorReference(Vec2 screenSize) const;
     Vec2 screenSizeNow() const;
+    // Brings anchoredPosition and the transform in line (taking over a move of the transform)
+    // and returns the local (x, y) for this screen size.
+    Vec2 syncLocalPosition(Vec2 screenSize) const;
+
+    mutable Vec2 anchoredPosition_{0, 0};
+    mutable std::optional<Vec2> lastWritten_;  // the local (x, y) last put on the transform
 };
 
 }  // namespace engine

@@ -74,6 +74,25 @@ TEST_F(LayoutTest, AnchorsPivotAndPositionGiveTheScreenRectangle) {
     EXPECT_FALSE(fill.containsScreenPoint({100, 480}));
 }
 
+TEST_F(LayoutTest, CornerAnchorsHoldWhenTheScreenChangesShape) {
+    RectTransform& corner = element(canvas->object(), "Corner", {100, 40});
+    corner.anchorMin = corner.anchorMax = {1, 1};
+    corner.pivot = {1, 1};
+    corner.setAnchoredPosition({-20, -10});
+    expectRect(corner.screenRect(), {540 - 10 - 50, 960 - 5 - 20, 50, 20});
+
+    player.engine().system<Screen>().setSize(1080, 1080);  // square now: canvas 1080 × 1080 at scale 1
+    expectRect(corner.screenRect(), {1080 - 20 - 100, 1080 - 10 - 40, 100, 40});
+    EXPECT_EQ(corner.anchoredPosition(), (Vec2{-20, -10}));
+
+    // Code that moves the transform moves the anchored position with it.
+    Vec3 local = corner.transform().localPosition();
+    corner.transform().setLocalPosition({local.x - 30, local.y, local.z});
+    EXPECT_NEAR(corner.anchoredPosition().x, -50, 1e-3f);
+    player.engine().system<Screen>().setSize(540, 960);
+    expectRect(corner.screenRect(), {540 - 25 - 50, 960 - 5 - 20, 50, 20});
+}
+
 TEST_F(LayoutTest, RaycastFindsTheTopmostTarget) {
     RectTransform& back = element(canvas->object(), "Back", {400, 400});
     RectTransform& front = element(canvas->object(), "Front", {100, 100});
