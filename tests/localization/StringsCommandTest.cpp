@@ -1,0 +1,60 @@
+#include "tools/StringsCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct CommandRun {
+    int status;
+    std::vector<nlohmann::ordered_json> lines;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    CommandRun result{runStringsCommand(args, out, err), {}, err.str()};
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(nlohmann::ordered_json::parse(line));
+    return result;
+}
+
+TEST(StringsCommand, PrintsEnglishByDefaultOneEntryPerLineInTableOrder) {
+    const CommandRun english = run({});
+    ASSERT_EQ(english.status, 0);
+    ASSERT_EQ(english.lines.size(), 116u);
+    EXPECT_EQ(english.lines.front().dump(),
+              R"({"key":"PointCamera","text":"Point the camera at a\npicture in the book","fontSize":60,)"
+              R"("lineSpacing":-25,"alignment":null})");
+    EXPECT_EQ(english.lines[22]["key"], "TheBook");
+    EXPECT_EQ(english.lines[22]["lineSpacing"].dump(), "-9.06");
+    EXPECT_EQ(english.lines[32]["key"], "OnScanLoss");
+    EXPECT_EQ(english.lines[32]["alignment"], "MiddleLeft");
+    EXPECT_EQ(english.lines.back()["key"], "GetGlassRiddleHere");
+    EXPECT_EQ(run({"English"}).lines, english.lines);
+}
+
+TEST(StringsCommand, PrintsTheNamedLanguage) {
+    const CommandRun arabic = run({"Arabic"});
+    ASSERT_EQ(arabic.status, 0);
+    ASSERT_EQ(arabic.lines.size(), 116u);
+    EXPECT_EQ(arabic.lines[32]["alignment"], "MiddleRight");
+    const CommandRun french = run({"French"});
+    EXPECT_EQ(french.lines[101]["key"], "SoftwareEngineerMesh");
+    EXPECT_EQ(french.lines[101]["fontSize"].dump(), "12.4");
+}
+
+TEST(StringsCommand, UnknownLanguageOrExtraWordsFailWithStatus2) {
+    const CommandRun unknown = run({"Klingon"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.lines.empty());
+    EXPECT_NE(unknown.err.find("unknown language \"Klingon\""), std::string::npos);
+    EXPECT_NE(unknown.err.find("English Spanish Portuguese Dutch Arabic French Chinese"), std::string::npos);
+    EXPECT_EQ(run({"english"}).status, 2);
+    EXPECT_EQ(run({"French", "Dutch"}).status, 2);
+}
+
+}  // namespace

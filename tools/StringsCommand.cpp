@@ -1,0 +1,54 @@
+#include "tools/StringsCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/TextAlignment.h"
+#include "localization/LanguageTables.h"
+
+namespace {
+
+// Sizes print as written in the tables: 60 rather than 60.0, -9.06 rather than -9.0600004196167.
+nlohmann::ordered_json number(float value) {
+    if (std::isfinite(value) && value == std::trunc(value)) return static_cast<long long>(value);
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::strtod(std::string(buffer, end).c_str(), nullptr);
+}
+
+void printUsage(std::ostream& err) {
+    err << "usage: muddle strings [LANGUAGE]\nlanguages:";
+    for (const LanguageTableSource& source : languageTableSources()) err << ' ' << source.language;
+    err << "\n";
+}
+
+}  // namespace
+
+int runStringsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() > 1) {
+        printUsage(err);
+        return 2;
+    }
+    const std::string language = args.empty() ? "English" : args[0];
+    const LanguageTable table = buildLanguageTable(language);
+    if (table.empty()) {
+        err << "strings: unknown language \"" << language << "\"\n";
+        printUsage(err);
+        return 2;
+    }
+    for (const auto& [key, entry] : table) {
+        nlohmann::ordered_json line;
+        line["key"] = key;
+        line["text"] = entry.outputText;
+        line["fontSize"] = number(entry.fontSize);
+        line["lineSpacing"] = number(entry.lineSpacing);
+        line["alignment"] = entry.alignment ? nlohmann::ordered_json(std::string(engine::textAlignmentName(*entry.alignment)))
+                                            : nlohmann::ordered_json(nullptr);
+        out << line.dump() << "\n";
+    }
+    return 0;
+}
