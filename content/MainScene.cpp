@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "localization/LanguageHub.h"
 #include "menus/UIButtonFunctions.h"
 #include "tracking/ARCamera.h"
 
@@ -26,6 +27,8 @@ void buildMainScene(engine::Scene& scene) {
         "AppMixer", {{"Master", ""},
                      {"SoundEffects", SettingsManager::kSoundVolumeParameter},
                      {"Music", SettingsManager::kMusicVolumeParameter}});
+
+    scene.createObject("LanguageHub").addComponent<LanguageHub>();
 
     MenuCanvas menus = buildMenuCanvas(scene);
 

@@ -43,13 +43,13 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     area.sizeDelta = {0, 0};
     auto& buttons = menus.addComponent<UIButtonFunctions>();
 
-    engine::SceneObject& prompt = uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 140}).object();
+    engine::SceneObject& prompt = uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 200}).object();
     addImage(prompt, kPromptColor);
-    addLabel(uiChild(prompt, "Text", {0.5f, 0.5f}, {0, 0}, {920, 120}).object(), "Point the camera at a page", 48);
+    addTranslatedLabel(uiChild(prompt, "Text", {0.5f, 0.5f}, {0, 0}, {920, 180}).object(), "PointCamera");
 
     engine::SceneObject& banner = uiChild(menus, "ScanLossBanner", {0.5f, 0.5f}, {0, 0}, {900, 360}).object();
     addImage(banner, kBannerColor);
-    addLabel(uiChild(banner, "Text", {0.5f, 0.65f}, {0, 0}, {860, 140}).object(), "Page Lost", 72);
+    addTranslatedLabel(uiChild(banner, "Text", {0.5f, 0.65f}, {0, 0}, {860, 140}).object(), "PageLost");
     engine::SceneObject& countdown = uiChild(banner, "Countdown", {0.5f, 0.25f}, {0, 0}, {760, 40}).object();
     addImage(countdown, kCountdownColor);
     auto& animator = countdown.addComponent<engine::Animator>();

@@ -99,7 +99,7 @@ void buildPage09(Page page) {
     area.anchorMax = {1, 1};
     area.sizeDelta = {0, 0};
     addImage(pauseMenu, Color::fromBytes(0, 0, 0, 160));
-    addLabel(uiChild(pauseMenu, "Title", {0.5f, 0.7f}, {0, 0}, {800, 140}).object(), "Paused", 72);
+    addTranslatedLabel(uiChild(pauseMenu, "Title", {0.5f, 0.7f}, {0, 0}, {800, 140}).object(), "Paused");
     pauseMenu.setActive(false);
     page.behaviour.pauseMenu = &pauseMenu;
 }

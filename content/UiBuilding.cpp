@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/TranslatorScript.h"
 
 namespace content {
 
@@ -22,6 +23,12 @@ engine::Label& addLabel(engine::SceneObject& object, const std::string& text, fl
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = engine::TextAlignment::MiddleCenter;
+    return label;
+}
+
+engine::Label& addTranslatedLabel(engine::SceneObject& object, const std::string& key, engine::Color color) {
+    engine::Label& label = addLabel(object, "", engine::TextFields{}.fontSize, color);
+    object.addComponent<TranslatorScript>().plaintextKey = key;
     return label;
 }
 

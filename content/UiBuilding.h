@@ -20,6 +20,9 @@ engine::RectTransform& uiChild(engine::SceneObject& parent, const std::string& n
                                engine::Vec2 position, engine::Vec2 size);
 engine::Label& addLabel(engine::SceneObject& object, const std::string& text, float fontSize,
                         engine::Color color = engine::Color::white());
+// A label whose text comes from the language table under `key`.
+engine::Label& addTranslatedLabel(engine::SceneObject& object, const std::string& key,
+                                  engine::Color color = engine::Color::white());
 engine::Image& addImage(engine::SceneObject& object, engine::Color color);
 
 }  // namespace content
