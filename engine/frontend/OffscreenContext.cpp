@@ -3,6 +3,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -10,6 +14,14 @@
 #include "engine/frontend/GlApi.h"
 
 namespace engine {
+
+namespace {
+
+// The EGL display is one per process, shared by every offscreen context: it is let go (and the
+// rasterizer's threads with it) when the last context closes, not before.
+std::atomic<int> openContexts{0};
+
+}  // namespace
 
 struct OffscreenContext::Egl {
     EGLDisplay display = EGL_NO_DISPLAY;
@@ -21,8 +33,7 @@ struct OffscreenContext::Egl {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-        // No eglTerminate: the display is shared by every context of the process, and
-        // terminating it would pull the ground from under the others.
+        if (--openContexts == 0) eglTerminate(display);
     }
 };
 
@@ -34,6 +45,20 @@ bool hasExtension(const char* list, const char* name) {
     for (const char* p = std::strstr(list, name); p; p = std::strstr(p + n, name))
         if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
     return false;
+}
+
+// Mesa loads its driver (and LLVM) when a display starts and unloads it when the last display
+// ends. Keeping it loaded for the rest of the process spares the reload on the next context, and
+// the driver's thread-local data then never vanishes under a running thread or a leak checker.
+void keepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* path = info->dlpi_name;
+            if (path && (std::strstr(path, "/dri/") || std::strstr(path, "libgallium") || std::strstr(path, "libLLVM")))
+                dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 EGLDisplay surfacelessDisplay() {
@@ -62,6 +87,8 @@ OffscreenContext::OffscreenContext() : egl_(std::make_unique<Egl>()) {
             throw std::runtime_error("no EGL display for offscreen drawing");
         }
     }
+    ++openContexts;
+    keepDriverLoaded();
     if (!eglBindAPI(EGL_OPENGL_API)) throw std::runtime_error("EGL has no desktop OpenGL");
 
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,

@@ -39,6 +39,7 @@ WindowContext::~WindowContext() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // the last user: let SDL free its hints and the rest
 }
 
 WindowContext::Size WindowContext::size() const {

@@ -18,6 +18,11 @@ public:
         if (!context_) context_ = std::make_unique<OffscreenContext>();
         if (!renderer_) renderer_ = std::make_unique<DrawListRenderer>();
     }
+    static void TearDownTestSuite() {
+        context_->makeCurrent();
+        renderer_.reset();
+        context_.reset();
+    }
 
     static PixelImage draw(const DrawList& list) {
         context_->makeCurrent();  // other tests may have made their own
