@@ -14,6 +14,7 @@
 #include "engine/frontend/ScreenshotSystem.h"
 #include "engine/frontend/TableTop.h"
 #include "engine/frontend/WindowContext.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 
@@ -44,6 +45,31 @@ void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
     }
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     for (const int digit : frame.digits) picker.pressDigit(digit);
+}
+
+// The window's touches and keys, for the engine's next input step. The mouse goes in as the mouse
+// (the engine makes its left button touch 0); fingers as touches.
+void feedInput(Engine& engine, const WindowFrameInput& frame) {
+    Input& input = engine.system<Input>();
+    for (const WindowTouch& t : frame.touches) {
+        if (t.id == Input::kMouseFingerId) {
+            input.setMousePosition(t.position);
+            if (t.phase == WindowTouch::Phase::Began) input.pressMouseButton(0);
+            if (t.phase == WindowTouch::Phase::Ended || t.phase == WindowTouch::Phase::Cancelled)
+                input.releaseMouseButton(0);
+            continue;
+        }
+        switch (t.phase) {
+            case WindowTouch::Phase::Began: input.pressFinger(t.id, t.position); break;
+            case WindowTouch::Phase::Moved: input.moveFinger(t.id, t.position); break;
+            case WindowTouch::Phase::Ended: input.releaseFinger(t.id); break;
+            case WindowTouch::Phase::Cancelled: input.cancelFinger(t.id); break;
+        }
+    }
+    if (frame.back) input.tapKey(KeyCode::Escape);
+    if (frame.submit) input.tapKey(KeyCode::Return);
+    for (const int digit : frame.digits)
+        input.tapKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit));
 }
 
 }  // namespace
@@ -77,6 +103,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         for (SDL_Event event; SDL_PollEvent(&event);) input.translate(event, size.width, size.height, frame);
         if (frame.quit) break;
         routeKeys(engine, frame, picker);
+        feedInput(engine, frame);
         if (options.onInput) options.onInput(engine, frame);
         if (perFrame && !perFrame(engine)) break;
 

@@ -31,7 +31,7 @@ public:
         PagePicker::Report onPagePicked;
         // The camera picture while a page is chosen (none: the empty table top).
         std::function<TextureHandle(const std::string& target)> pagePicture;
-        // Touches and keys of each frame, for the engine's input model.
+        // Touches and keys of each frame, after they went to the engine's input.
         std::function<void(Engine&, const WindowFrameInput&)> onInput;
         bool sound = true;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -63,19 +64,29 @@ void SceneCollector::collect(Engine& engine, DrawList& list) {
 }
 
 std::optional<DrawCamera> SceneCollector::mainCameraView(Engine& engine, DrawList& list) {
-    SceneObject* camera = engine.findWithTag("MainCamera");
+    const Camera* camera = Camera::main(engine);
     if (!camera || list.width <= 0 || list.height <= 0) return std::nullopt;
-    const Transform& t = camera->transform();
+    list.clearColor = camera->backgroundColor;
+    // The list's screen decides the shape, whatever size the engine's screen has.
     const float aspect = static_cast<float>(list.width) / static_cast<float>(list.height);
-    return DrawCamera{Mat4::trs(t.position(), t.rotation(), Vec3::one()).inverse(),
-                      Mat4::perspective(60, aspect, 0.3f, 1000)};
+    const Mat4 projection =
+        camera->orthographic
+            ? Mat4::orthographic(camera->orthographicSize, aspect, camera->nearClipPlane, camera->farClipPlane)
+            : Mat4::perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane);
+    return DrawCamera{camera->worldToCameraMatrix(), projection};
 }
 
 void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
     list.camera = mainCameraView(engine, list);
     if (!list.camera) return;
+    const int mask = Camera::main(engine)->cullingMask;
+    const auto seen = [mask](const Component& c) {
+        const int layer = c.object().layer();
+        return layer < 0 || layer > 31 || ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+    };
 
     const auto addMesh = [&](Renderer& renderer, PrimitiveType type) {
+        if (!seen(renderer)) return;
         MeshDraw draw{shapeOf(type), renderer.transform().localToWorldMatrix()};
         if (const std::shared_ptr<Material> m = renderer.sharedMaterial()) {
             draw.material.color = m->color;
@@ -90,7 +101,7 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
     for (SkinnedMeshRenderer* r : engine.findObjectsOfType<SkinnedMeshRenderer>()) addMesh(*r, r->mesh);
 
     for (SpriteRenderer* r : engine.findObjectsOfType<SpriteRenderer>()) {
-        if (!r->sprite) continue;
+        if (!r->sprite || !seen(*r)) continue;
         SpriteDraw draw{r->transform().localToWorldMatrix(), r->sprite->worldSize(), r->sprite->pivot, r->color};
         draw.texture = pictures_.get(r->sprite->texture);
         draw.uv = uvOf(*r->sprite);
@@ -101,7 +112,7 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
     }
 
     for (ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>()) {
-        if (p->particles().empty()) continue;
+        if (p->particles().empty() || !seen(*p)) continue;
         ParticleBatch batch;
         batch.texture = pictures_.get(p->texture);
         batch.sortingOrder = p->sortingOrder;
@@ -112,7 +123,7 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
     }
 
     for (Text3D* t : engine.findObjectsOfType<Text3D>()) {
-        if (t->text.empty()) continue;
+        if (t->text.empty() || !seen(*t)) continue;
         list.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->boxSize, styleOf(*t, t->color, 1)});
     }
 }

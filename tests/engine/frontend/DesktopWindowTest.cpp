@@ -6,6 +6,7 @@
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/frontend/DesktopFrontEnd.h"
 #include "engine/frontend/OffscreenContext.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 
 namespace engine::testing {
@@ -59,6 +60,8 @@ TEST(DesktopWindowTest, WindowLoopRunsFramesAndPicksPagesFromNumberKeys) {
     EXPECT_EQ(heard, (std::vector<std::string>{"find Page02", "lose Page02", "find Page01"}));
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0].position, (Vec2{10, 10}));
+    // The click went to the engine as the mouse, which it makes touch 0.
+    EXPECT_EQ(player.engine().system<Input>().mousePosition(), (Vec2{10, 10}));
     EXPECT_EQ(player.engine().system<Screen>().width, 540);
     EXPECT_EQ(player.engine().system<Screen>().height, 960);
 }

@@ -8,6 +8,7 @@
 #include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/PngFile.h"
 #include "engine/frontend/ScreenshotSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,7 @@ struct SmallScene {
         Scene& scene = player.createScene();
         SceneObject& camera = scene.createObject("Camera");
         camera.setTag("MainCamera");
+        camera.addComponent<Camera>().backgroundColor = Color{0.2f, 0.2f, 0.2f};
         camera.transform().setPosition({0, 0, -5});
 
         box = &scene.createObject("Box");
@@ -79,6 +81,17 @@ TEST(SceneCollectorTest, InactiveObjectsAndEmptyLabelsAreNotDrawn) {
     const Rgba8 clear = image.at(0, 0);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) ASSERT_EQ(image.at(x, y), clear) << x << "," << y;
+}
+
+TEST(SceneCollectorTest, CameraShowsOnlyTheLayersOfItsCullingMask) {
+    SmallScene scene;
+    scene.box->setLayer(8);
+    Camera* camera = scene.player.engine().find("Camera")->getComponent<Camera>();
+    camera->cullingMask = ~(1 << 8);
+    OffscreenView view(270, 480);
+    EXPECT_LT(view.render(scene.player.engine()).atScreen(135, 240).r, 120);
+    camera->cullingMask = 1 << 8;
+    EXPECT_GT(view.render(scene.player.engine()).atScreen(135, 240).r, 120);
 }
 
 TEST(SceneCollectorTest, NoMainCameraStillDrawsTheOverlay) {
