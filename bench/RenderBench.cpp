@@ -11,6 +11,15 @@
 #include "engine/frontend/GlApi.h"
 #include "engine/frontend/OffscreenContext.h"
 #include "engine/frontend/RenderTarget.h"
+#include "engine/frontend/SceneCollector.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Text3D.h"
 #include "engine/frontend/DrawListRenderer.h"
 
 namespace {
@@ -107,6 +116,51 @@ void BM_PageWith100ObjectsAndReadback(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageWith100ObjectsAndReadback)->Unit(benchmark::kMillisecond);
+
+// The same page as engine objects: walking the scene into the draw list, then drawing it.
+void BM_EnginePageWith100Objects(benchmark::State& state) {
+    HeadlessPlayer player;
+    Scene& scene = player.createScene();
+    SceneObject& camera = scene.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<Camera>();
+    camera.transform().setPosition({0, 6, -8});
+    camera.transform().setEulerAngles({35, 0, 0});
+    const auto texture = Texture::create(128, 128, {255, 160, 0, 255});
+    const auto sprite = Sprite::create(texture);
+    const PrimitiveType shapes[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder};
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& o = scene.createObject("Object" + std::to_string(i));
+        o.transform().setPosition({static_cast<float>(i % 10) - 4.5f, 0.5f, static_cast<float>(i / 10) - 4.5f});
+        o.transform().setLocalScale(Vec3::one() * 0.6f);
+        if (i < 60) {
+            auto& r = o.addComponent<MeshRenderer>();
+            r.mesh = shapes[i % 3];
+            r.setSharedMaterial(std::make_shared<Material>("M", Color{0.3f, 0.5f, 0.8f}));
+        } else if (i < 90) {
+            o.addComponent<SpriteRenderer>().sprite = sprite;
+        } else {
+            Text3D& t = o.addComponent<Text3D>("Page " + std::to_string(i));
+            t.boxSize = {4, 1};
+            t.fontSize = 0.8f;
+        }
+    }
+    player.step();
+
+    Headless& h = headless();
+    SceneCollector collector;
+    DrawList list;
+    h.target.bind();
+    collector.collect(player.engine(), list);
+    h.renderer.render(list);
+    glFinish();
+    for (auto _ : state) {
+        collector.collect(player.engine(), list);
+        h.renderer.render(list);
+        glFinish();
+    }
+}
+BENCHMARK(BM_EnginePageWith100Objects)->Unit(benchmark::kMillisecond);
 
 // Prints each figure as a ratio to the empty frame measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -11,7 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -101,6 +104,59 @@ TEST(SceneCollectorTest, NoMainCameraStillDrawsTheOverlay) {
     const PixelImage image = view.render(scene.player.engine());
     EXPECT_LT(image.atScreen(135, 240).r, 120);  // no box
     EXPECT_GT(findInk(image, 600).count, 50);    // the label
+}
+
+// A full-screen image on the small scene's canvas.
+Image& addFullScreenImage(SmallScene& scene) {
+    SceneObject& object = scene.player.engine().find("Canvas")->createChild("Picture");
+    RectTransform& rt = object.addComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    return object.addComponent<Image>();
+}
+
+TEST(SceneCollectorTest, ImagesFillByAmountAndKeepTheirSpriteShape) {
+    SmallScene scene;
+    Image& image = addFullScreenImage(scene);
+    image.color = Color::green();
+    OffscreenView view(270, 480);
+
+    image.fillMethod = Image::FillMethod::Horizontal;  // a progress bar at a quarter
+    image.fillAmount = 0.25f;
+    PixelImage shot = view.render(scene.player.engine());
+    EXPECT_GT(shot.atScreen(30, 10).g, 200);
+    EXPECT_LT(shot.atScreen(100, 10).g, 100);
+
+    image.fillMethod = Image::FillMethod::None;
+    image.color = Color::white();
+    // A wide picture, red on its left half and blue on its right, kept in shape: a band
+    // across the middle of the tall screen.
+    auto texture = Texture::create(4, 2, {255, 0, 0, 255});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) texture->setPixel(x, y, Color::blue());
+    texture->apply();
+    image.sprite = Sprite::create(texture);
+    image.preserveAspect = true;
+    shot = view.render(scene.player.engine());
+    EXPECT_EQ(shot.atScreen(20, 240), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(shot.atScreen(250, 240), (Rgba8{0, 0, 255, 255}));
+    EXPECT_NE(shot.atScreen(20, 20), (Rgba8{255, 0, 0, 255}));  // below the band
+    EXPECT_LT(shot.atScreen(20, 20).r, 120);
+}
+
+TEST(SceneCollectorTest, ChangedTexturesShowAfterApply) {
+    SmallScene scene;
+    Image& image = addFullScreenImage(scene);
+    auto texture = Texture::create(2, 2, {255, 0, 0, 255});
+    image.sprite = Sprite::create(texture);
+    OffscreenView view(270, 480);
+    EXPECT_EQ(view.render(scene.player.engine()).atScreen(20, 20), (Rgba8{255, 0, 0, 255}));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->setPixel(x, y, Color::blue());
+    EXPECT_EQ(view.render(scene.player.engine()).atScreen(20, 20), (Rgba8{255, 0, 0, 255}));  // not applied yet
+    texture->apply();
+    EXPECT_EQ(view.render(scene.player.engine()).atScreen(20, 20), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST(ScreenshotSystemTest, HeadlessRunWritesEveryNthFrame) {
