@@ -78,7 +78,7 @@ void fillChineseTable(LanguageTable& t) {
     t.add("ScoreWindow", {"得分：", 80, 0});
     t.add("BestWindow", {"最佳：", 60, 0});
     t.add("PartyPopperTitle", {"乌拉兹·奥扎罗尔！", 70, -45});
-    t.add("GetReady", {"准备", 200, 0});
+    t.add("GetReady", {"预备", 200, 0});
     t.add("Go", {"开始！", 200, 0});
     t.add("Empty", {"", 40, 0});
     t.add("PartyPopperDescription", {"在派对礼炮爆开之前点中它们，可千万别点到巴纳比校长哦！", 55, -9.06f});
@@ -87,7 +87,7 @@ void fillChineseTable(LanguageTable& t) {
     t.add("1", {"1", 300, 0});
     t.add("MatchItGo", {"开始！", 300, 0});
     t.add("MatchItTitle", {"迪瓦兹-伊兹", 80, -45});
-    t.add("MatchItDescription", {"找出所有相同的一对，但要小心巴纳比校长！", 60, -9.06f});
+    t.add("MatchItDescription", {"找出所有成对的图片，但要小心巴纳比校长！", 60, -9.06f});
     t.add("Congratulations", {"恭喜你！", 80, 0});
     t.add("GameTimeDisplay", {"时间：", 80, 0});
     t.add("BestTimeDisplay", {"最佳时间：", 60, 0});

@@ -31,7 +31,7 @@ void fillDutchTable(LanguageTable& t) {
     t.add("TheBook", {"Het boek \"De Wonderlijke Warboel\"", 45, -9.06f});
     t.add("EnoughLight", {"En genoeg licht", 50, -9.06f});
     t.add("PointCameraHelp", {"Richt de camera op een\nplaatje in het boek en\nde pagina komt tot leven", 50, -9.06f});
-    t.add("TapThings", {"Tik op de dingen en zie de magie gebeuren", 50, -9.06f});
+    t.add("TapThings", {"Tik op allerlei dingen en zie de magie gebeuren", 50, -9.06f});
     // Settings panels
     t.add("Settings", {"Instellingen", 90, 0});
     t.add("Advanced", {"Geavanceerd", 45, 0});
@@ -87,7 +87,7 @@ void fillDutchTable(LanguageTable& t) {
     t.add("1", {"1", 300, 0});
     t.add("MatchItGo", {"Go!", 300, 0});
     t.add("MatchItTitle", {"Divaz-Iz", 80, -45});
-    t.add("MatchItDescription", {"Zoek alle paren, maar pas op voor directeur Barnaby!", 60, -9.06f});
+    t.add("MatchItDescription", {"Zoek alle gelijke paren, maar pas op voor directeur Barnaby!", 60, -9.06f});
     t.add("Congratulations", {"Gefeliciteerd!", 80, 0});
     t.add("GameTimeDisplay", {"Tijd:", 80, 0});
     t.add("BestTimeDisplay", {"Beste tijd:", 60, 0});
