@@ -1,5 +1,7 @@
 #include "engine/frontend/ScreenshotSystem.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/Screenshotter.h"
@@ -12,10 +14,13 @@ ScreenshotSystem::ScreenshotSystem(Engine& engine) : engine_(engine) {}
 
 ScreenshotSystem::~ScreenshotSystem() = default;
 
-void ScreenshotSystem::start(const std::string& directory, int every, int width, int height) {
+void ScreenshotSystem::start(const std::string& directory, int every, int width) {
+    const Screen& screen = engine_.system<Screen>();
+    const int height = screen.width > 0 ? static_cast<int>(std::lround(static_cast<double>(width) * screen.height /
+                                                                        screen.width))
+                                        : width * 16 / 9;
     view_ = std::make_unique<OffscreenView>(width, height);
     shots_ = std::make_unique<Screenshotter>(directory, every);
-    engine_.system<Screen>().setSize(width, height);
 }
 
 TextureHandle ScreenshotSystem::background() const {

@@ -15,8 +15,9 @@ class OffscreenView;
 class Screenshotter;
 
 // Headless pictures: once started, every N-th frame the engine finishes is drawn offscreen and
-// written as DIR/frame_NNNNN.png, whoever steps the engine (a scenario, a test, a demo). The
-// engine's screen takes the pictures' size, as a device's screen would.
+// written as DIR/frame_NNNNN.png, whoever steps the engine (a scenario, a test, a demo). Taking
+// pictures changes nothing the app sees: they are drawn `width` pixels wide in the shape of the
+// engine's screen, which keeps its size (a phone's screen drawn at a smaller scale).
 class ScreenshotSystem : public EngineSystem {
 public:
     using BackgroundSource = std::function<TextureHandle()>;
@@ -25,7 +26,7 @@ public:
     ~ScreenshotSystem() override;
 
     // Throws std::runtime_error when no offscreen context can be made.
-    void start(const std::string& directory, int every, int width = 540, int height = 960);
+    void start(const std::string& directory, int every, int width = 540);
     bool started() const { return view_ != nullptr; }
     // The camera picture behind the scene; without a source, an empty table top.
     void setBackgroundSource(BackgroundSource source) { background_ = std::move(source); }

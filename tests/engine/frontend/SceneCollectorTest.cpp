@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace engine::testing {
 namespace {
@@ -170,11 +171,12 @@ TEST(ScreenshotSystemTest, HeadlessRunWritesEveryNthFrame) {
     for (const std::string& path : written) {
         const auto png = PngFile::read(path);
         ASSERT_TRUE(png) << path;
-        EXPECT_EQ(png->width, 540);
+        EXPECT_EQ(png->width, 540);  // the engine's screen, 1080 × 1920, drawn at half size
         EXPECT_EQ(png->height, 960);
         EXPECT_GT(png->atScreen(270, 480).r, 120);  // the box
     }
     EXPECT_EQ(std::filesystem::path(written[0]).filename(), "frame_00003.png");
+    EXPECT_EQ(scene.player.engine().system<Screen>().width, 1080);  // pictures change nothing the app sees
     std::filesystem::remove_all(dir);
 }
 
