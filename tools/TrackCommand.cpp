@@ -28,7 +28,8 @@ int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std
             status = 1;
             continue;
         }
-        const auto found = detector.detect(image);
+        auto found = detector.detect(image);
+        if (found) detector.refine(image, *found);
         out << path;
         if (!found) {
             out << " none\n";

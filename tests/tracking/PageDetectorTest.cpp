@@ -31,8 +31,9 @@ TEST_F(PageDetectorTest, RecognisesTheRightPageAndFindsItsCorners) {
         const auto seen = r.render(index, view(c.fill, c.tilt, c.direction, c.roll), rng);
         cv::Mat grey;
         cv::cvtColor(seen.image, grey, cv::COLOR_BGR2GRAY);
-        const auto found = detector.detect(grey);
+        auto found = detector.detect(grey);
         ASSERT_TRUE(found) << c.target;
+        detector.refine(grey, *found);
         EXPECT_EQ(database()->target(found->target).name, c.target);
         EXPECT_LT(cornerError(tracking::projectCorners(found->pictureToImage, database()->target(found->target).pictureSize), seen.corners), 3.0)
             << c.target;

@@ -41,7 +41,7 @@ private:
     static constexpr int kTables = 12;
     static constexpr int kKeyBits = 14;
     // Buckets this full hold the plain patterns many corners share; they tell nothing apart.
-    static constexpr std::uint32_t kMaxBucket = 24;
+    static constexpr std::uint32_t kMaxBucket = 48;
 
     std::uint32_t key(int table, const std::uint8_t* descriptor) const;
 

@@ -32,7 +32,14 @@ std::optional<PageDetection> PageDetector::detectTarget(const cv::Mat& grey, int
 
 std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::vector<bool>& allowed) {
     if (grey.empty() || database_->size() == 0) return std::nullopt;
-    orb_->detectAndCompute(grey, cv::noArray(), keypoints_, descriptors_);
+    if (settings_.frameScale != 1.0) {
+        cv::resize(grey, scaled_, cv::Size(), settings_.frameScale, settings_.frameScale, cv::INTER_AREA);
+        orb_->detectAndCompute(scaled_, cv::noArray(), keypoints_, descriptors_);
+        const float back = static_cast<float>(1.0 / settings_.frameScale);
+        for (cv::KeyPoint& k : keypoints_) k.pt = (k.pt + cv::Point2f(0.5f, 0.5f)) * back - cv::Point2f(0.5f, 0.5f);
+    } else {
+        orb_->detectAndCompute(grey, cv::noArray(), keypoints_, descriptors_);
+    }
     database_->index().match(descriptors_, settings_.maxDistance, settings_.ratio, matches_, allowed);
 
     std::vector<int> votes(static_cast<std::size_t>(database_->size()), 0);
@@ -70,7 +77,6 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
     if (!plausiblePage(projectCorners(d.pictureToImage, t.pictureSize), grey.size())) return std::nullopt;
     d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
     if (d.similarity < settings_.minSimilarity) return std::nullopt;
-    refine(grey, d);
     return d;
 }
 
@@ -79,39 +85,47 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
 // from that drawing into the image, and the homography fitted again to where they land.
 void PageDetector::refine(const cv::Mat& grey, PageDetection& d) const {
     const TargetDescription& t = database_->target(d.target);
+    // Only the part of the image around the page takes part.
+    const PageCorners corners = projectCorners(d.pictureToImage, t.pictureSize);
+    const cv::Rect roi = (cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end())) + cv::Size(16, 16) - cv::Point(8, 8)) &
+                         cv::Rect(0, 0, grey.cols, grey.rows);
+    if (roi.width < 16 || roi.height < 16) return;
+    const cv::Mat seen = grey(roi);
     const double s = 1.0 / t.workingScale;
-    const cv::Matx33d workingToImage = d.pictureToImage * cv::Matx33d(s, 0, 0.5 * s - 0.5, 0, s, 0.5 * s - 0.5, 0, 0, 1);
+    const cv::Matx33d workingToRoi = cv::Matx33d(1, 0, -roi.x, 0, 1, -roi.y, 0, 0, 1) * d.pictureToImage *
+                                     cv::Matx33d(s, 0, 0.5 * s - 0.5, 0, s, 0.5 * s - 0.5, 0, 0, 1);
     cv::Mat drawn, mask;
-    cv::warpPerspective(t.working, drawn, workingToImage, grey.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
-    cv::warpPerspective(cv::Mat(t.working.size(), CV_8U, cv::Scalar(255)), mask, workingToImage, grey.size(), cv::INTER_NEAREST,
+    cv::warpPerspective(t.working, drawn, workingToRoi, roi.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
+    cv::warpPerspective(cv::Mat(t.working.size(), CV_8U, cv::Scalar(255)), mask, workingToRoi, roi.size(), cv::INTER_NEAREST,
                         cv::BORDER_CONSTANT, 0);
     // Match the drawing's brightness and contrast to the image's over the page.
     cv::Scalar mi, si, md, sd;
-    cv::meanStdDev(grey, mi, si, mask);
+    cv::meanStdDev(seen, mi, si, mask);
     cv::meanStdDev(drawn, md, sd, mask);
     if (sd[0] < 1) return;
     drawn.convertTo(drawn, CV_8U, si[0] / sd[0], mi[0] - md[0] * si[0] / sd[0]);
-    grey.copyTo(drawn, 255 - mask);
+    seen.copyTo(drawn, 255 - mask);
 
     const std::vector<cv::Point2f> placed = project(d.pictureToImage, t.followPoints);
     std::vector<cv::Point2f> from, picture;
-    const cv::Rect2f inside(8.f, 8.f, static_cast<float>(grey.cols - 16), static_cast<float>(grey.rows - 16));
+    const cv::Point2f origin(static_cast<float>(roi.x), static_cast<float>(roi.y));
+    const cv::Rect2f inside(8.f, 8.f, static_cast<float>(roi.width - 16), static_cast<float>(roi.height - 16));
     for (std::size_t i = 0; i < placed.size(); ++i)
-        if (inside.contains(placed[i])) {
-            from.push_back(placed[i]);
+        if (inside.contains(placed[i] - origin)) {
+            from.push_back(placed[i] - origin);
             picture.push_back(t.followPoints[i]);
         }
     if (from.size() < 12) return;
     std::vector<cv::Point2f> to;
     std::vector<unsigned char> status;
     std::vector<float> error;
-    cv::calcOpticalFlowPyrLK(drawn, grey, from, to, status, error, cv::Size(11, 11), 2,
+    cv::calcOpticalFlowPyrLK(drawn, seen, from, to, status, error, cv::Size(11, 11), 2,
                              cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.01));
     std::vector<cv::Point2f> src, dst;
     for (std::size_t i = 0; i < to.size(); ++i)
         if (status[i]) {
             src.push_back(picture[i]);
-            dst.push_back(to[i]);
+            dst.push_back(to[i] + origin);
         }
     if (src.size() < 12) return;
     std::vector<unsigned char> inliers;

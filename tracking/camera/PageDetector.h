@@ -23,6 +23,7 @@ struct PageDetection {
 struct DetectorSettings {
     int frameFeatures = 450;
     int frameLevels = 3;
+    double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
     float ratio = 0.8f;
     int minMatches = 10;
@@ -42,18 +43,24 @@ public:
     // Looks only for one target (to confirm or re-find a page that is being followed).
     std::optional<PageDetection> detectTarget(const cv::Mat& grey, int target);
 
+    // Places a detection's corners to a fraction of a pixel (features alone are good to a few
+    // pixels): the picture is drawn where the detection puts it, its corners followed by optical
+    // flow from that drawing into the image, and the homography fitted again. Costs about as much
+    // as a search, so it is done once per found page, not on every image searched.
+    void refine(const cv::Mat& grey, PageDetection& detection) const;
+
     const DetectorSettings& settings() const { return settings_; }
 
 private:
     std::optional<PageDetection> run(const cv::Mat& grey, const std::vector<bool>& allowed);
     std::optional<PageDetection> fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) const;
-    void refine(const cv::Mat& grey, PageDetection& detection) const;
 
     std::shared_ptr<const TargetDatabase> database_;
     DetectorSettings settings_;
     cv::Ptr<cv::ORB> orb_;
     std::vector<cv::KeyPoint> keypoints_;
     cv::Mat descriptors_;
+    cv::Mat scaled_;
     std::vector<FeatureIndex::Match> matches_;
 };
 

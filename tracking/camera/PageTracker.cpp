@@ -45,7 +45,7 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
     const bool due = ++framesSinceCheck_ >= settings_.verifyEvery || suspectFrames_-- > 0;
     if (followed.quality != FollowQuality::Lost && due) {
         // Now and then the whole search runs on a followed page: it catches a page that was
-        // swapped for another under the camera, and resets any drift of the followed corners.
+        // swapped for another under the camera.
         framesSinceCheck_ = 0;
         if (std::optional<PageDetection> found = detector_.detect(grey_)) {
             if (found->target != report_.target) {
@@ -53,8 +53,7 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
                 adopt(*found, false);
                 return report_;
             }
-            followed.pictureToImage = found->pictureToImage;
-            follower_.start(grey_, found->target, found->pictureToImage);
+            // Still the same page; the followed corners are more exact than the search's.
             suspectFrames_ = 0;
         } else if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity) {
             followed.quality = FollowQuality::Lost;
@@ -83,7 +82,8 @@ void PageTracker::search(const cv::Mat& grey, bool resuming) {
     adopt(*found, resuming && found->target == report_.target);
 }
 
-void PageTracker::adopt(const PageDetection& found, bool sameAsBefore) {
+void PageTracker::adopt(PageDetection found, bool sameAsBefore) {
+    detector_.refine(grey_, found);
     report_.target = found.target;
     report_.state = sameAsBefore ? TrackingState::Tracked : TrackingState::Detected;
     report_.pictureToImage = found.pictureToImage;

@@ -22,8 +22,8 @@ struct PageTrackerSettings {
     // pose; off, it stays tracked (3) for those frames, so that a page that is really gone
     // goes straight from tracked to no pose.
     bool reportExtendedTracking = true;
-    // Every so many frames the search also runs on a followed page, to notice a swapped page
-    // and to correct drift; when it finds nothing, the page is checked against its picture.
+    // Every so many frames the search also runs on a followed page, to notice a swapped page;
+    // when it finds nothing, the page is checked against its picture.
     int verifyEvery = 10;
     double minSimilarity = 0.3;
 };
@@ -55,7 +55,7 @@ public:
 private:
     void search(const cv::Mat& grey, bool resuming);
     void lose();
-    void adopt(const PageDetection& found, bool sameAsBefore);
+    void adopt(PageDetection found, bool sameAsBefore);
 
     std::shared_ptr<const TargetDatabase> database_;
     PageTrackerSettings settings_;

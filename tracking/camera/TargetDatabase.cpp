@@ -1,6 +1,7 @@
 #include "tracking/camera/TargetDatabase.h"
 
 #include <cstdint>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -15,14 +16,16 @@ namespace tracking {
 namespace {
 
 // Bump when describeTarget changes, so old cache files are not read back.
-constexpr std::uint32_t kDescriptionVersion = 3;
+constexpr std::uint32_t kDescriptionVersion = 4;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
 constexpr double kScaleStep = 1.3;
-constexpr int kScales = 6;
+constexpr int kScales = 7;
 constexpr int kFeaturesAtFullScale = 450;
 constexpr int kMinFeaturesPerScale = 70;
+constexpr int kFeaturesPerSlantedView = 220;
+constexpr double kSlantSquash = 0.7;
 
 cv::Mat toGrey(const cv::Mat& picture) {
     if (picture.channels() == 1) return picture;
@@ -105,26 +108,74 @@ TargetDescription prepare(const TargetPicture& p) {
     return d;
 }
 
+// One view of the picture to describe: its scale, and for views of a page seen at a slant, the
+// direction and amount by which the slant squashes it.
+struct PictureView {
+    double scale;
+    double squashDirectionDegrees;
+    double squash;  // 1 for a page seen head-on
+    int features;
+};
+
+std::vector<PictureView> pictureViews() {
+    std::vector<PictureView> views;
+    double scale = 1.0;
+    for (int level = 0; level < kScales; ++level, scale /= kScaleStep) {
+        views.push_back({scale, 0, 1, std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale))});
+        // A page at 40 to 55 degrees looks squashed by about cos 45 degrees along the slant;
+        // ORB's corners and descriptors do not survive that, so such views are described too.
+        for (double direction : {0.0, 45.0, 90.0, 135.0})
+            views.push_back({scale, direction, kSlantSquash, std::max(kMinFeaturesPerScale / 2, static_cast<int>(kFeaturesPerSlantedView * scale * scale))});
+    }
+    return views;
+}
+
 void describeFeatures(TargetDescription& d) {
     d.featurePoints.clear();
     std::vector<cv::Mat> descriptorRows;
-    double scale = 1.0;
-    for (int level = 0; level < kScales; ++level, scale /= kScaleStep) {
-        // Each scale gets a margin around the page, so that corners near the page's edge can be
-        // described too; what the camera sees around a page is unknown, a plain grey stands in.
-        cv::Mat resized, padded;
-        cv::resize(d.working, resized, cv::Size(), scale, scale, cv::INTER_AREA);
+    for (const PictureView& view : pictureViews()) {
+        // working image -> view image: scale, then squash along the slant direction.
+        const double a = view.squashDirectionDegrees * CV_PI / 180;
+        const cv::Matx22d rot(std::cos(a), -std::sin(a), std::sin(a), std::cos(a));
+        // Scaling down is done by area averaging first, so that small views do not alias.
+        cv::Mat scaled;
+        cv::resize(d.working, scaled, cv::Size(), view.scale, view.scale, cv::INTER_AREA);
+        const double sx = double(scaled.cols) / d.working.cols, sy = double(scaled.rows) / d.working.rows;
+        const cv::Matx22d linear = rot * cv::Matx22d(1, 0, 0, view.squash) * rot.t();
+        // Place the warped page with a margin around it, so that corners near the page's edge
+        // can be described too; what the camera sees around a page is unknown, plain grey
+        // stands in for it.
         const int pad = OrbSettings::kEdge + 1;
-        cv::copyMakeBorder(resized, padded, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
+        std::vector<cv::Point2d> box;
+        for (const cv::Point2d c : {cv::Point2d(0, 0), cv::Point2d(scaled.cols, 0), cv::Point2d(scaled.cols, scaled.rows), cv::Point2d(0, scaled.rows)})
+            box.push_back(cv::Point2d(linear(0, 0) * c.x + linear(0, 1) * c.y, linear(1, 0) * c.x + linear(1, 1) * c.y));
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (const auto& b : box) {
+            minX = std::min(minX, b.x);
+            minY = std::min(minY, b.y);
+            maxX = std::max(maxX, b.x);
+            maxY = std::max(maxY, b.y);
+        }
+        const cv::Matx23d toView(linear(0, 0), linear(0, 1), pad - minX, linear(1, 0), linear(1, 1), pad - minY);
+        const cv::Size size(static_cast<int>(std::ceil(maxX - minX)) + 2 * pad, static_cast<int>(std::ceil(maxY - minY)) + 2 * pad);
+        cv::Mat warped;
+        cv::warpAffine(scaled, warped, toView, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(128));
         OrbSettings orb;
-        orb.features = std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale));
+        orb.features = view.features;
         orb.levels = 1;
         orb.fastThreshold = 12;
         std::vector<cv::KeyPoint> keypoints;
         cv::Mat descriptors;
-        orb.create()->detectAndCompute(padded, cv::noArray(), keypoints, descriptors);
-        const double toPicture = 1.0 / (scale * d.workingScale);
-        for (const cv::KeyPoint& k : keypoints) d.featurePoints.push_back((k.pt - cv::Point2f(pad, pad)) * toPicture);
+        orb.create()->detectAndCompute(warped, cv::noArray(), keypoints, descriptors);
+        cv::Matx23d fromView;
+        cv::invertAffineTransform(toView, fromView);
+        for (const cv::KeyPoint& k : keypoints) {
+            const cv::Point2d w(fromView(0, 0) * k.pt.x + fromView(0, 1) * k.pt.y + fromView(0, 2),
+                                fromView(1, 0) * k.pt.x + fromView(1, 1) * k.pt.y + fromView(1, 2));
+            // Scaled-image pixel centres back to working pixels, then to picture pixels.
+            const double wx = (w.x + 0.5) / sx - 0.5, wy = (w.y + 0.5) / sy - 0.5;
+            d.featurePoints.push_back(cv::Point2f(static_cast<float>(wx / d.workingScale), static_cast<float>(wy / d.workingScale)));
+        }
         descriptorRows.push_back(descriptors);
     }
     cv::vconcat(descriptorRows, d.descriptors);

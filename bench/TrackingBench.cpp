@@ -1,0 +1,237 @@
+// Camera tracker cost per 640 x 480 frame with every page target loaded, searching and
+// following, next to the naive pipeline (ORB, 500 features per image, brute-force two-nearest
+// matching against each target in turn, ratio test 0.75, RANSAC homography), measured in the same
+// run on one core; then recall and false page reports on generated views.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "tracking/camera/BookTargets.h"
+#include "tracking/camera/PageDetector.h"
+#include "tracking/camera/PageTracker.h"
+#include "tracking/camera/PageViewRenderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const cv::Size kFrame(640, 480);
+
+// What a developer writes first: every target described by plain ORB, every frame matched
+// against every target in turn.
+class NaiveDetector {
+public:
+    explicit NaiveDetector(const std::vector<tracking::TargetPicture>& pictures) : orb_(cv::ORB::create(500)), matcher_(cv::NORM_HAMMING) {
+        for (const auto& p : pictures) {
+            cv::Mat grey;
+            cv::cvtColor(p.picture, grey, cv::COLOR_BGR2GRAY);
+            const double s = double(tracking::TargetDatabase::kWorkingHeight) / grey.rows;
+            cv::resize(grey, grey, cv::Size(), s, s, cv::INTER_AREA);
+            Target t;
+            orb_->detectAndCompute(grey, cv::noArray(), t.keypoints, t.descriptors);
+            for (auto& k : t.keypoints) k.pt *= 1.0 / s;
+            targets_.push_back(std::move(t));
+        }
+    }
+
+    // The target with the most RANSAC inliers, if it has at least 12.
+    int detect(const cv::Mat& grey) {
+        std::vector<cv::KeyPoint> keypoints;
+        cv::Mat descriptors;
+        orb_->detectAndCompute(grey, cv::noArray(), keypoints, descriptors);
+        int best = -1, bestInliers = 0;
+        for (std::size_t t = 0; t < targets_.size() && !descriptors.empty(); ++t) {
+            std::vector<std::vector<cv::DMatch>> knn;
+            matcher_.knnMatch(descriptors, targets_[t].descriptors, knn, 2);
+            std::vector<cv::Point2f> from, to;
+            for (const auto& m : knn)
+                if (m.size() == 2 && m[0].distance < 0.75f * m[1].distance) {
+                    from.push_back(targets_[t].keypoints[static_cast<std::size_t>(m[0].trainIdx)].pt);
+                    to.push_back(keypoints[static_cast<std::size_t>(m[0].queryIdx)].pt);
+                }
+            if (from.size() < 4) continue;
+            std::vector<unsigned char> mask;
+            if (cv::findHomography(from, to, cv::RANSAC, 3.0, mask).empty()) continue;
+            const int inliers = cv::countNonZero(mask);
+            if (inliers > bestInliers) {
+                bestInliers = inliers;
+                best = static_cast<int>(t);
+            }
+        }
+        return bestInliers >= 12 ? best : -1;
+    }
+
+private:
+    struct Target {
+        std::vector<cv::KeyPoint> keypoints;
+        cv::Mat descriptors;
+    };
+    cv::Ptr<cv::ORB> orb_;
+    cv::BFMatcher matcher_;
+    std::vector<Target> targets_;
+};
+
+struct View {
+    cv::Mat grey;
+    int page;  // -1: no page in view
+};
+
+struct Context {
+    std::vector<tracking::TargetPicture> pictures = tracking::bookTargetPictures();
+    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(pictures);
+    tracking::PageViewRenderer renderer{17};
+    NaiveDetector naive{pictures};
+    std::vector<View> searchViews;  // pages and desks alternately
+    std::vector<cv::Mat> followFrames;  // one page moving slowly
+
+    Context() {
+        for (const auto& p : pictures) renderer.addPicture(p.picture);
+        cv::RNG rng(2026);
+        for (int i = 0; i < 60; ++i) {
+            const int page = i % 2 == 0 ? rng.uniform(0, renderer.pictureCount()) : -1;
+            searchViews.push_back({grey(renderer.render(page, tracking::ViewSpec::random(rng, kFrame), rng).image), page});
+        }
+        const int page = database->indexOf("Page23");
+        for (int i = 0; i < 120; ++i) {
+            tracking::ViewSpec s;
+            s.imageSize = kFrame;
+            s.fill = 0.75 + 0.15 * std::sin(i * 0.05);
+            s.tiltDegrees = 20 + 15 * std::sin(i * 0.03);
+            s.tiltDirectionDegrees = i * 1.5;
+            s.rollDegrees = 10 * std::sin(i * 0.04);
+            s.shift = {0.5 * std::sin(i * 0.07), 0.5 * std::cos(i * 0.06)};
+            s.noise = 3;
+            followFrames.push_back(grey(renderer.render(page, s, rng).image));
+        }
+    }
+
+    static cv::Mat grey(const cv::Mat& bgr) {
+        cv::Mat g;
+        cv::cvtColor(bgr, g, cv::COLOR_BGR2GRAY);
+        return g;
+    }
+};
+
+Context& context() {
+    static Context c;
+    return c;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+template <class Step>
+void timedFrames(benchmark::State& state, std::size_t frames, Step step) {
+    std::vector<double> ms;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        step(i++ % frames);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = median(ms);
+}
+
+void BM_Search(benchmark::State& state) {
+    Context& c = context();
+    tracking::PageDetector detector(c.database);
+    timedFrames(state, c.searchViews.size(), [&](std::size_t i) { benchmark::DoNotOptimize(detector.detect(c.searchViews[i].grey)); });
+}
+
+void BM_SearchNaive(benchmark::State& state) {
+    Context& c = context();
+    timedFrames(state, c.searchViews.size(), [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.searchViews[i].grey)); });
+}
+
+void BM_Follow(benchmark::State& state) {
+    Context& c = context();
+    tracking::PageTracker tracker(c.database);
+    tracker.process(c.followFrames[0]);
+    // Frames play forward and back so the page never jumps.
+    const std::size_t n = c.followFrames.size();
+    timedFrames(state, 2 * n - 2, [&](std::size_t i) {
+        const std::size_t k = i < n ? i : 2 * n - 2 - i;
+        benchmark::DoNotOptimize(tracker.process(c.followFrames[k]).state);
+    });
+}
+
+// The naive pipeline has no following: it searches every frame.
+void BM_FollowNaive(benchmark::State& state) {
+    Context& c = context();
+    timedFrames(state, c.followFrames.size(), [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.followFrames[i])); });
+}
+
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SearchNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Follow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FollowNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+struct Quality {
+    int views = 0, recognised = 0, wrongPage = 0, empty = 0, falseReports = 0;
+    double searchMs = 0;
+};
+
+// Recall and false reports of one detector over freshly generated views.
+template <class Detect>
+Quality measure(int pageViews, int emptyViews, std::uint64_t seed, Detect detect) {
+    Context& c = context();
+    cv::RNG rng(seed);
+    Quality q;
+    for (int i = 0; i < pageViews + emptyViews; ++i) {
+        const bool withPage = i < pageViews;
+        const int page = withPage ? rng.uniform(0, c.renderer.pictureCount()) : -1;
+        const cv::Mat g = Context::grey(c.renderer.render(page, tracking::ViewSpec::random(rng, kFrame), rng).image);
+        const auto start = Clock::now();
+        const int found = detect(g);
+        q.searchMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (withPage) {
+            ++q.views;
+            if (found == page) ++q.recognised;
+            else if (found >= 0) ++q.wrongPage;
+        } else {
+            ++q.empty;
+            if (found >= 0) ++q.falseReports;
+        }
+    }
+    q.searchMs /= pageViews + emptyViews;
+    return q;
+}
+
+void printQuality(const char* name, const Quality& q) {
+    std::printf("%-8s recall %6.2f %% (%d of %d views), wrong page %d, false reports %6.3f %% of reports and %d of %d frames without a page, %.2f ms/frame\n",
+                name, 100.0 * q.recognised / std::max(1, q.views), q.recognised, q.views, q.wrongPage,
+                100.0 * (q.wrongPage + q.falseReports) / std::max(1, q.recognised + q.wrongPage + q.falseReports), q.falseReports, q.empty,
+                q.searchMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    cv::setNumThreads(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("\nGenerated views: tilt up to 50 degrees, page filling 30-100 %% of the frame, blur, shake, noise, light; 640 x 480.\n");
+    tracking::PageDetector detector(context().database);
+    const Quality ours = measure(1000, 1000, 7, [&](const cv::Mat& g) {
+        const auto d = detector.detect(g);
+        return d ? d->target : -1;
+    });
+    const Quality naive = measure(60, 60, 7, [&](const cv::Mat& g) { return context().naive.detect(g); });
+    printQuality("tracker", ours);
+    printQuality("naive", naive);
+    std::printf("search speed-up over the naive pipeline: %.1f x\n", naive.searchMs / std::max(1e-9, ours.searchMs));
+    benchmark::Shutdown();
+    return 0;
+}
