@@ -36,7 +36,7 @@ void buildMainScene(engine::Scene& scene) {
     pauseHandler.buttonFunctions = menus.buttonFunctions;
     pauseHandler.scanLossBanner = menus.scanLossBanner;
 
-    buildPageTargets(scene, pauseHandler);
+    buildPageTargets(scene, pauseHandler, menus);
 }
 
 }  // namespace content

@@ -58,7 +58,7 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     countdown.addComponent<UIScanLossCountdownScript>();
     banner.setActive(false);
 
-    return {&buttons, &banner};
+    return {&buttons, &banner, &prompt};
 }
 
 }  // namespace content

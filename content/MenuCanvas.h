@@ -12,6 +12,7 @@ namespace content {
 struct MenuCanvas {
     UIButtonFunctions* buttonFunctions = nullptr;
     engine::SceneObject* scanLossBanner = nullptr;
+    engine::SceneObject* pointCameraBanner = nullptr;
 };
 
 // The "Menus" canvas: the menu actions, the "Page Lost" banner with its countdown graphic and the

@@ -5,12 +5,15 @@
 #include "app/ApplicationPauseHandler.h"
 #include "app/B06_Action.h"
 #include "app/UIPageTargetBehavior.h"
+#include "content/MenuCanvas.h"
 #include "content/PlaceholderFigures.h"
 #include "content/UiBuilding.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/SceneParentBannerHandler.h"
+#include "menus/UIButtonFunctions.h"
 #include "page/B06_Pencil.h"
 #include "tracking/ImageTargetBehaviour.h"
 
@@ -27,13 +30,17 @@ struct Page {
     engine::SceneObject& scene;
 };
 
-Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPauseHandler& pauseHandler) {
+Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPauseHandler& pauseHandler,
+             const MenuCanvas& menus) {
     engine::SceneObject& target = master.createChild(name);
     target.addComponent<tracking::ImageTargetBehaviour>();
     auto& behaviour = target.addComponent<UIPageTargetBehavior>();
     behaviour.pauseHandler = &pauseHandler;
     engine::SceneObject& pageScene = target.createChild("Scene");
     pageScene.setActive(false);
+    auto& banner = pageScene.addComponent<SceneParentBannerHandler>();
+    banner.buttonFunctions = menus.buttonFunctions;
+    banner.pointCameraBanner = menus.pointCameraBanner;
     return {behaviour, pageScene};
 }
 
@@ -127,10 +134,10 @@ const std::vector<std::string>& pageTargetNames() {
     return names;
 }
 
-void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler) {
+void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler, const MenuCanvas& menus) {
     engine::SceneObject& master = scene.createObject("Master");
     master.setTag(kMasterTag);
-    for (const PageEntry& page : kPages) page.build(addPage(master, page.target, pauseHandler));
+    for (const PageEntry& page : kPages) page.build(addPage(master, page.target, pauseHandler, menus));
 }
 
 }  // namespace content

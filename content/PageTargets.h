@@ -5,6 +5,10 @@
 
 class ApplicationPauseHandler;
 
+namespace content {
+struct MenuCanvas;
+}
+
 namespace engine {
 class Scene;
 }
@@ -17,7 +21,7 @@ inline constexpr const char* kMasterTag = "Master";
 const std::vector<std::string>& pageTargetNames();
 
 // "Master" and its page targets, named as in the book plan, each with its page scene (hidden
-// until the page is found) as first child.
-void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler);
+// until the page is found) as first child. A shown page scene hides the point-the-camera banner.
+void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler, const MenuCanvas& menus);
 
 }  // namespace content
