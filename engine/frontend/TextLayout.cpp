@@ -37,31 +37,32 @@ float width(const Line& line) {
     return w;
 }
 
+bool isArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// The spaces where a line was cut go with the cut.
 void trimLeadingSpaces(Line& line) {
     std::size_t n = 0;
     while (n < line.size() && isSpace(line[n].cp)) ++n;
     line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-std::optional<std::vector<Line>> breakLines(const std::u32string& text, const TextStyle& style, float boxWidth,
-                                            int px, float scale, const FontLibrary& fonts, GlyphAtlas& atlas) {
+void trimTrailingSpaces(Line& line) {
+    while (!line.empty() && isSpace(line.back().cp)) line.pop_back();
+}
+
+// Greedy breaking from the first item on: before an item that would leave the box, at the last
+// space or Chinese sign, else right there.
+std::vector<Line> wrap(const Line& items, float boxWidth, bool wrapping) {
     std::vector<Line> lines(1);
     float lineWidth = 0;
-    for (const char32_t cp : text) {
-        if (cp == U'\n') {
-            lines.emplace_back();
-            lineWidth = 0;
-            continue;
-        }
-        const GlyphId id = fonts.find(cp);
-        if (id.glyph == 0 && isInvisibleFormat(cp)) continue;
-        const AtlasGlyph* g = atlas.glyph(fonts, id, px);
-        if (!g) return std::nullopt;
-        const Item item{cp, g, g->advance * scale};
+    for (const Item& item : items) {
         Line& line = lines.back();
-        if (style.wrap && boxWidth > 0 && !line.empty() && !isSpace(cp) && lineWidth + item.advance > boxWidth) {
+        if (wrapping && boxWidth > 0 && !line.empty() && !isSpace(item.cp) && lineWidth + item.advance > boxWidth) {
             std::size_t cut = 0;  // index where the new line starts
-            if (canBreakBetween(line.back().cp, cp))
+            if (canBreakBetween(line.back().cp, item.cp))
                 cut = line.size();
             else
                 for (std::size_t i = line.size() - 1; i > 0; --i)
@@ -74,6 +75,7 @@ std::optional<std::vector<Line>> breakLines(const std::u32string& text, const Te
                 rest.assign(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
                 line.resize(cut);
             }
+            trimTrailingSpaces(line);
             trimLeadingSpaces(rest);
             lines.push_back(std::move(rest));
             lineWidth = 0;
@@ -81,6 +83,36 @@ std::optional<std::vector<Line>> breakLines(const std::u32string& text, const Te
         }
         lines.back().push_back(item);
         lineWidth += item.advance;
+    }
+    return lines;
+}
+
+std::optional<std::vector<Line>> breakLines(const std::u32string& text, const TextStyle& style, float boxWidth,
+                                            int px, float scale, const FontLibrary& fonts, GlyphAtlas& atlas) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        Line paragraph;
+        bool rightToLeft = false;
+        for (std::size_t i = start; i < end; ++i) {
+            const char32_t cp = text[i];
+            const GlyphId id = fonts.find(cp);
+            if (id.glyph == 0 && isInvisibleFormat(cp)) continue;
+            const AtlasGlyph* g = atlas.glyph(fonts, id, px);
+            if (!g) return std::nullopt;
+            paragraph.push_back({cp, g, g->advance * scale});
+            rightToLeft = rightToLeft || isArabic(cp);
+        }
+        // Arabic arrives in visual order, its first words on the right: wrap it from the right,
+        // so that the first line holds the beginning, and keep each line's own order.
+        if (rightToLeft) std::reverse(paragraph.begin(), paragraph.end());
+        for (Line& line : wrap(paragraph, boxWidth, style.wrap)) {
+            if (rightToLeft) std::reverse(line.begin(), line.end());
+            lines.push_back(std::move(line));
+        }
+        if (end >= text.size()) break;
+        start = end + 1;
     }
     return lines;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "OffscreenFixture.h"
 #include "engine/frontend/TextLayout.h"
 #include "engine/frontend/Utf8.h"
@@ -170,6 +173,61 @@ TEST(TextLayoutTest, BreaksLinesAtNewlinesSpacesAndBetweenChineseSigns) {
     }
     style.wrap = false;
     EXPECT_EQ(TextLayout::layout("one two three", style, 60, 100, 20, fonts, atlas).lineCount, 1);
+}
+
+// The quads of each line, top line first.
+std::vector<std::size_t> glyphsPerLine(const TextBlock& block) {
+    std::vector<float> tops;
+    std::vector<std::size_t> counts;
+    for (const GlyphQuad& q : block.quads) {
+        const float baseline = q.y1;  // glyph tops differ a little; lines are far apart
+        std::size_t i = 0;
+        while (i < tops.size() && std::abs(tops[i] - baseline) > 8) ++i;
+        if (i == tops.size()) tops.push_back(baseline), counts.push_back(0);
+        ++counts[i];
+    }
+    std::vector<std::size_t> order(tops.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return tops[a] > tops[b]; });
+    std::vector<std::size_t> out;
+    for (const std::size_t i : order) out.push_back(counts[i]);
+    return out;
+}
+
+float inkWidth(const TextBlock& block) {
+    float w = 0;
+    for (const GlyphQuad& q : block.quads) w = std::max(w, q.x1);
+    return w;
+}
+
+TEST(TextLayoutTest, WrappedArabicKeepsItsFirstWordsOnTheFirstLine) {
+    const FontLibrary fonts;
+    GlyphAtlas atlas(512);
+    // Words of four, two and one letters, as shown on the screen (left to right). Arabic reads
+    // them from the right, so its first line holds the last two; Latin's holds the first one.
+    struct Case {
+        const char* letter;
+        std::vector<std::size_t> lines;
+    } cases[] = {{"\uFEB1", {3, 4}}, {"m", {4, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        const auto word = [&](int n) {
+            std::string w;
+            for (int i = 0; i < n; ++i) w += c.letter;
+            return w;
+        };
+        TextStyle style;
+        style.fontSize = 20;
+        style.wrap = false;
+        const auto width = [&](const std::string& text) {
+            return inkWidth(TextLayout::layout(text, style, 1000, 100, 20, fonts, atlas));
+        };
+        const float box = std::max({width(word(4)), width(word(2) + " " + word(1))}) + 2;
+        ASSERT_GT(width(word(4) + " " + word(2)), box);
+        style.wrap = true;
+        const std::string shown = word(4) + " " + word(2) + " " + word(1);
+        EXPECT_EQ(glyphsPerLine(TextLayout::layout(shown, style, box, 100, 20, fonts, atlas)), c.lines);
+    }
 }
 
 TEST(TextLayoutTest, FullAtlasStartsAfreshInsteadOfDroppingGlyphs) {
