@@ -13,7 +13,7 @@ int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "usage: muddle track IMAGE...\n";
         return 2;
     }
-    const auto database = tracking::bookTargetDatabase(tracking::bookTargetPictures());
+    const auto database = tracking::bookTargetDatabase(tracking::bookTargetPictures(), tracking::defaultFeatureCacheDir());
     tracking::PageDetector detector(database);
     int status = 0;
     for (const std::string& path : args) {

@@ -15,7 +15,7 @@ protected:
     static void SetUpTestSuite() {
         if (!pictures_) {
             pictures_ = std::make_unique<std::vector<tracking::TargetPicture>>(tracking::bookTargetPictures());
-            database_ = tracking::bookTargetDatabase(*pictures_);
+            database_ = tracking::bookTargetDatabase(*pictures_, tracking::defaultFeatureCacheDir());
         }
     }
 

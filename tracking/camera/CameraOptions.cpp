@@ -2,10 +2,13 @@
 
 #include <charconv>
 
+#include "tracking/camera/BookTargets.h"
+
 namespace tracking {
 
 std::optional<CameraOptions> CameraOptions::take(std::vector<std::string>& args, std::string& error) {
     CameraOptions options;
+    options.cacheDir = defaultFeatureCacheDir();
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

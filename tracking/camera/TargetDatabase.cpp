@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -86,7 +87,9 @@ bool readCache(const std::filesystem::path& file, TargetDescription& d) {
 void writeCache(const std::filesystem::path& file, const TargetDescription& d) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temp = file.string() + ".tmp";
+    // A name of its own for each writer: test programs running side by side share the cache.
+    std::random_device random;
+    const std::filesystem::path temp = file.string() + "." + std::to_string(random()) + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return;
@@ -97,6 +100,7 @@ void writeCache(const std::filesystem::path& file, const TargetDescription& d) {
         if (!out) return;
     }
     std::filesystem::rename(temp, file, ec);  // a cache: failing to keep it only costs time
+    if (ec) std::filesystem::remove(temp, ec);
 }
 
 TargetDescription prepare(const TargetPicture& p) {
