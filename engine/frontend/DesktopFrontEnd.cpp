@@ -74,7 +74,9 @@ void feedInput(Engine& engine, const WindowFrameInput& frame) {
 
 }  // namespace
 
-bool DesktopFrontEnd::hasDisplay() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
+bool DesktopFrontEnd::hasDisplay() {
+    return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+}
 
 int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, const FrameCallback& perFrame) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

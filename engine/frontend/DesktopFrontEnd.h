@@ -36,7 +36,7 @@ public:
         bool sound = true;
     };
 
-    // True where a window can open (an X11 or Wayland display is named).
+    // True where a window can open (an X11 or Wayland display, or an SDL video driver, is named).
     static bool hasDisplay();
 
     // Runs until the window is closed or `perFrame` says stop. Throws std::runtime_error when
