@@ -7,6 +7,9 @@ OffscreenView::OffscreenView(int width, int height) : target_(width, height) {
     list_.height = height;
 }
 
+// Our GL objects go with our own context, whichever one another part made current meanwhile.
+OffscreenView::~OffscreenView() { context_.makeCurrent(); }
+
 PixelImage OffscreenView::render(Engine& engine, TextureHandle background) {
     context_.makeCurrent();
     collector_.collect(engine, list_);

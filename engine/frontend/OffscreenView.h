@@ -13,6 +13,9 @@ class Engine;
 class OffscreenView {
 public:
     explicit OffscreenView(int width = 540, int height = 960);
+    ~OffscreenView();
+    OffscreenView(const OffscreenView&) = delete;
+    OffscreenView& operator=(const OffscreenView&) = delete;
 
     // The current frame, top row first, over `background` (the camera picture; none: clear colour).
     PixelImage render(Engine& engine, TextureHandle background = nullptr);
