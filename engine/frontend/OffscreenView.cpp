@@ -1,5 +1,7 @@
 #include "engine/frontend/OffscreenView.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 OffscreenView::OffscreenView(int width, int height) : target_(width, height) {
@@ -8,7 +10,13 @@ OffscreenView::OffscreenView(int width, int height) : target_(width, height) {
 }
 
 // Our GL objects go with our own context, whichever one another part made current meanwhile.
-OffscreenView::~OffscreenView() { context_.makeCurrent(); }
+OffscreenView::~OffscreenView() {
+    try {
+        context_.makeCurrent();
+    } catch (const std::runtime_error&) {
+        // Nothing to do about it while closing: the context's end frees its objects anyway.
+    }
+}
 
 PixelImage OffscreenView::render(Engine& engine, TextureHandle background) {
     context_.makeCurrent();
