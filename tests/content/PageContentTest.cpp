@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/pages/PageContent.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "page/SceneClickRandomizeDelayArray.h"
+
+namespace {
+
+// One page target with its (hidden) page scene, filled by the content builder, in a headless player.
+class PageContentTest : public ::testing::Test {
+protected:
+    engine::HeadlessPlayer player{1234};
+    engine::Engine& engine = player.engine();
+    engine::Scene& scene = player.createScene("Main");
+    engine::SceneObject& master = scene.createObject("Master");
+
+    engine::SceneObject& build(const std::string& target) {
+        engine::SceneObject& pageScene = master.createChild(target).createChild("Scene");
+        pageScene.setActive(false);
+        EXPECT_TRUE(content::buildPageContent(target, pageScene)) << target;
+        return pageScene;
+    }
+    engine::SceneObject& show(const std::string& target) {
+        engine::SceneObject& pageScene = build(target);
+        pageScene.setActive(true);
+        player.step();
+        return pageScene;
+    }
+    static engine::SceneObject& at(engine::SceneObject& pageScene, const std::string& path) {
+        engine::SceneObject* found = pageScene.find(path);
+        if (!found) throw std::runtime_error("no " + path);
+        return *found;
+    }
+    // What the engine does for a touch whose ray meets the object's collider.
+    static void tap(engine::SceneObject& object) {
+        std::vector<engine::Ref<engine::Component>> receivers;
+        for (const auto& c : object.components()) receivers.emplace_back(c.get());
+        for (const auto& c : receivers)
+            if (c && c->isActiveAndEnabled()) c->onTap();
+    }
+    static bool anyPlaying(const engine::SceneObject& object) {
+        for (auto* source : object.getComponents<engine::AudioSource>())
+            if (source->isPlaying()) return true;
+        return false;
+    }
+    static std::string stateOf(const engine::SceneObject& object) {
+        auto* animator = object.getComponent<engine::Animator>();
+        return animator ? animator->getCurrentAnimatorStateInfo().name : "";
+    }
+    bool loggedErrors() const {
+        for (const auto& entry : engine.log().entries())
+            if (entry.level != engine::LogLevel::Info) return true;
+        return false;
+    }
+};
+
+TEST_F(PageContentTest, EveryPageBuildsShowsHidesAndShowsAgainWithoutComplaint) {
+    for (const std::string& target : content::pageContentTargets()) {
+        SCOPED_TRACE(target);
+        engine::SceneObject& pageScene = build(target);
+        EXPECT_GT(pageScene.childCount(), 0u);
+        for (engine::SceneObject* figure : pageScene.children()) {
+            const engine::Vec3 p = figure->transform().localPosition();
+            EXPECT_TRUE(p.x >= -0.5f && p.x <= 0.5f && p.z >= -0.7f && p.z <= 0.7f && p.y >= 0 && p.y <= 0.4f)
+                << figure->name() << " stands off the page";
+        }
+        pageScene.setActive(true);
+        player.runSeconds(2);
+        pageScene.setActive(false);
+        player.step(3);
+        pageScene.setActive(true);
+        player.runSeconds(1);
+        pageScene.setActive(false);
+    }
+    EXPECT_FALSE(loggedErrors());
+    for (const auto& entry : engine.log().entries())
+        if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << entry.message;
+}
+
+TEST_F(PageContentTest, TargetsWithScenesOfTheirOwnAreLeftAlone) {
+    for (const char* target : {"FrontCover", "Page05", "Page09", "TitlePage", "NoSuchPage"}) {
+        engine::SceneObject& pageScene = master.createChild(target).createChild("Scene");
+        EXPECT_FALSE(content::buildPageContent(target, pageScene)) << target;
+        EXPECT_EQ(pageScene.childCount(), 0u) << target;
+    }
+}
+
+// From where the reader's camera looks down at the page, every collider is the first thing its
+// ray meets: no tappable figure hides behind another.
+TEST_F(PageContentTest, EveryTappableFigureCanBeReachedFromTheCamera) {
+    const engine::Vec3 camera{0, 1.386f, -0.8f};
+    for (const std::string& target : content::pageContentTargets()) {
+        SCOPED_TRACE(target);
+        engine::SceneObject& pageScene = show(target);
+        for (auto* collider : pageScene.getComponentsInChildren<engine::Collider>()) {
+            const engine::Vec3 centre = collider->worldCenter();
+            const auto hit = engine.system<engine::PhysicsWorld>().raycast({camera, centre - camera});
+            ASSERT_TRUE(hit) << collider->object().name();
+            EXPECT_EQ(hit->collider.get(), collider)
+                << collider->object().name() << " is hidden behind " << hit->collider->object().name();
+        }
+        pageScene.setActive(false);
+    }
+}
+
+// One figure on every page of tap sounds and animations: a tap sounds, and its animation plays.
+TEST_F(PageContentTest, ATapSoundsAndAnimatesTheFigure) {
+    struct Case {
+        const char* target;
+        const char* figure;
+        bool animates;
+    };
+    const Case cases[] = {{"Page27", "Oren", true},        {"Page27", "Mira", true},   {"Page27", "Globe", false},
+                          {"Page27", "PrincipalBarnaby", false}, {"Page29", "Ball", true}, {"Page29", "Slide", true},
+                          {"Page33", "Bunny", true},       {"Page33", "Snail", false}, {"Page35", "Dario", true},
+                          {"Page35", "Pot1", true},        {"Page41", "Owl", true},    {"Page41", "Lenore", true},
+                          {"Page45", "Bus", true},         {"Page45", "Pigeon", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + "/" + c.figure);
+        engine::SceneObject& pageScene = show(c.target);
+        engine::SceneObject& figure = at(pageScene, c.figure);
+        EXPECT_FALSE(anyPlaying(figure)) << "sounds wait for a tap";
+        EXPECT_EQ(stateOf(figure), figure.getComponent<engine::Animator>() ? "Idle" : "");
+        tap(figure);
+        player.step(2);
+        if (c.animates) {
+            EXPECT_EQ(stateOf(figure), "Click");
+        }
+        // Some figures' animations make the sound a moment into the move.
+        bool sounded = anyPlaying(figure);
+        for (int frame = 0; frame < 10 && !sounded; ++frame) {
+            player.step();
+            sounded = anyPlaying(figure);
+        }
+        EXPECT_TRUE(sounded);
+        pageScene.setActive(false);
+    }
+}
+
+TEST_F(PageContentTest, OrenCannotBeTappedAgainMidHopAndSaysSomethingNewEachTime) {
+    engine::SceneObject& oren = at(show("Page27"), "Oren");
+    const auto sources = oren.getComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 3u);
+    tap(oren);
+    player.step(3);
+    EXPECT_TRUE(sources[0]->isPlaying());
+    tap(oren);  // mid-hop: the sequence moves on, the hop does not start again
+    player.step(1);
+    EXPECT_TRUE(sources[1]->isPlaying());
+    EXPECT_FALSE(sources[0]->isPlaying()) << "each new line stops the one before";
+    EXPECT_GT(oren.getComponent<engine::Animator>()->getCurrentAnimatorStateInfo().normalizedTime, 0.1f);
+    player.runSeconds(1);
+    EXPECT_EQ(stateOf(oren), "Idle");
+}
+
+TEST_F(PageContentTest, TheBellSetsTheWholeClassJumpingOneAfterAnother) {
+    engine::SceneObject& page = show("Page27");
+    engine::SceneObject& bell = at(page, "Bell");
+    const auto& animators = bell.getComponent<SceneClickRandomizeDelayArray>()->Animators;
+    ASSERT_EQ(animators.size(), 6u);
+    tap(bell);
+    int jumped = 0;
+    std::vector<bool> seen(animators.size(), false);
+    for (int frame = 0; frame < 60; ++frame) {
+        player.step();
+        for (std::size_t i = 0; i < animators.size(); ++i)
+            if (!seen[i] && animators[i]->getCurrentAnimatorStateInfo().name == "Click") {
+                seen[i] = true;
+                ++jumped;
+            }
+    }
+    EXPECT_EQ(jumped, 6);
+}
+
+TEST_F(PageContentTest, TheClockStopsTickingWhileItRingsAndTicksOnAfterwards) {
+    engine::SceneObject& clock = at(show("Page27"), "Clock");
+    const auto sources = clock.getComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    engine::AudioSource& ticking = *sources[0];
+    engine::AudioSource& ring = *sources[1];
+    EXPECT_TRUE(ticking.isPlaying()) << "the clock ticks from the moment the page is shown";
+    tap(clock);
+    player.step();
+    EXPECT_TRUE(ring.isPlaying());
+    EXPECT_TRUE(ticking.isPaused());
+    player.runSeconds(ring.clip->length() + 0.1);
+    EXPECT_TRUE(ticking.isPlaying());
+}
+
+TEST_F(PageContentTest, PlaygroundObjectsPopInMultiplyChangeColourAndSparkle) {
+    engine::SceneObject& page = show("Page29");
+    engine::SceneObject& balloons = at(page, "Balloons");
+    int shown = 0;
+    for (auto* balloon : balloons.children()) shown += balloon->activeSelf();
+    EXPECT_LT(shown, 5) << "the balloons pop in one by one";
+    player.runSeconds(5 * 0.35);
+    shown = 0;
+    for (auto* balloon : balloons.children()) shown += balloon->activeSelf();
+    EXPECT_EQ(shown, 5);
+
+    engine::SceneObject& ball = at(page, "Ball");
+    const std::size_t before = ball.childCount();
+    tap(ball);
+    tap(ball);
+    player.step();
+    EXPECT_EQ(ball.childCount(), before + 6) << "two taps, three copies each";
+    player.runSeconds(1.1);
+    EXPECT_EQ(ball.childCount(), before) << "the copies vanish again";
+
+    engine::SceneObject& slide = at(page, "Slide");
+    auto* ramp = slide.find("Body/Ramp")->getComponent<engine::SkinnedMeshRenderer>();
+    const auto firstPaint = ramp->sharedMaterial();
+    tap(slide);
+    EXPECT_NE(ramp->sharedMaterial(), firstPaint);
+
+    engine::SceneObject& star = at(page, "MagicStar");
+    engine::SceneObject& sparkles = at(star, "Sparkles");
+    EXPECT_FALSE(sparkles.activeSelf());
+    tap(star);
+    player.step(3);
+    EXPECT_TRUE(sparkles.activeSelf());
+    EXPECT_GT(sparkles.getComponent<engine::ParticleSystem>()->particleCount(), 0u);
+
+    engine::SceneObject& toyBox = at(page, "ToyBox");
+    EXPECT_FALSE(at(page, "Teddy").activeSelf());
+    tap(toyBox);
+    EXPECT_TRUE(at(page, "Teddy").activeSelf());
+    tap(toyBox);
+    EXPECT_FALSE(at(page, "Teddy").activeSelf());
+}
+
+}  // namespace
