@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -85,7 +86,7 @@ struct View {
 
 struct Context {
     std::vector<tracking::TargetPicture> pictures = tracking::bookTargetPictures();
-    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(pictures);
+    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(pictures, tracking::defaultFeatureCacheDir());
     tracking::PageViewRenderer renderer{17};
     NaiveDetector naive{pictures};
     std::vector<View> searchViews;  // pages and desks alternately
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    if (std::getenv("TRACKING_BENCH_TIMES_ONLY")) return 0;
 
     std::printf("\nGenerated views: tilt up to 50 degrees, page filling 30-100 %% of the frame, blur, shake, noise, light; 640 x 480.\n");
     tracking::PageDetector detector(context().database);

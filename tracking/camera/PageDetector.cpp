@@ -17,8 +17,8 @@ PageDetector::PageDetector(std::shared_ptr<const TargetDatabase> database, Detec
     OrbSettings orb;
     orb.features = settings_.frameFeatures;
     orb.levels = settings_.frameLevels;
-    orb.scaleFactor = 1.3f;
-    orb.fastThreshold = 15;
+    orb.scaleFactor = settings_.frameScaleFactor;
+    orb.fastThreshold = settings_.fastThreshold;
     orb_ = orb.create();
 }
 
@@ -75,8 +75,12 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
     d.inliers = cv::countNonZero(mask);
     if (d.inliers < settings_.minInliers) return std::nullopt;
     if (!plausiblePage(projectCorners(d.pictureToImage, t.pictureSize), grey.size())) return std::nullopt;
-    d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
-    if (d.similarity < settings_.minSimilarity) return std::nullopt;
+    // Many corners agreeing on one page-shaped homography do not happen by chance; a fit on
+    // fewer is confirmed by comparing the picture with the image.
+    if (d.inliers < settings_.confirmedInliers) {
+        d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
+        if (d.similarity < settings_.minSimilarity) return std::nullopt;
+    }
     return d;
 }
 

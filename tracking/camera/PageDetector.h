@@ -17,19 +17,22 @@ struct PageDetection {
     int target = -1;
     cv::Matx33d pictureToImage;  // picture pixels -> image pixels
     int inliers = 0;
-    double similarity = 0;
+    double similarity = 0;  // picture against image, when it was compared
 };
 
 struct DetectorSettings {
-    int frameFeatures = 450;
+    int frameFeatures = 400;
     int frameLevels = 3;
+    float frameScaleFactor = 1.3f;
+    int fastThreshold = 18;
     double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
     float ratio = 0.8f;
     int minMatches = 10;
     int minInliers = 12;
     int candidates = 2;          // targets tried per frame, most votes first
-    double minSimilarity = 0.35;  // picture against image, after the geometric fit
+    int confirmedInliers = 30;    // from this many inliers on, a fit needs no comparison
+    double minSimilarity = 0.35;  // picture against image, for fits with fewer inliers
 };
 
 // Finds which page, if any, a camera image shows: the image's features are looked up in the one

@@ -8,7 +8,7 @@
 namespace tracking {
 
 namespace {
-const cv::Size kWindow(15, 15);
+const cv::Size kWindow(11, 11);
 constexpr int kLevels = 3;
 // Mean grey-level difference over a followed patch above which the patch is not the same corner
 // any more (the page was swapped, covered or blurred beyond use).
@@ -21,7 +21,7 @@ PageFollower::PageFollower(std::shared_ptr<const TargetDatabase> database, Follo
 void PageFollower::start(const cv::Mat& grey, int target, const cv::Matx33d& pictureToImage) {
     target_ = target;
     last_ = pictureToImage;
-    cv::buildOpticalFlowPyramid(grey, previousPyramid_, kWindow, kLevels);
+    cv::buildOpticalFlowPyramid(grey, previousPyramid_, kWindow, kLevels, false);
 }
 
 FollowResult PageFollower::follow(const cv::Mat& grey) {
@@ -39,7 +39,7 @@ FollowResult PageFollower::follow(const cv::Mat& grey) {
             from.push_back(placed[i]);
             picture.push_back(t.followPoints[i]);
         }
-    cv::buildOpticalFlowPyramid(grey, pyramid_, kWindow, kLevels);
+    cv::buildOpticalFlowPyramid(grey, pyramid_, kWindow, kLevels, false);
     std::swap(previousPyramid_, pyramid_);  // previousPyramid_ now holds this image
     if (static_cast<int>(from.size()) < settings_.minInliers) return result;
 

@@ -19,7 +19,7 @@ struct FollowResult {
 };
 
 struct FollowerSettings {
-    int goodInliers = 24;     // at least this many corners agreeing: a good pose
+    int goodInliers = 20;     // at least this many corners agreeing: a good pose
     double goodRatio = 0.6;   // ... and this share of the corners tried
     int minInliers = 10;      // fewer: the page is lost
 };

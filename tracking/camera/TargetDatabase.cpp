@@ -17,7 +17,7 @@ namespace tracking {
 namespace {
 
 // Bump when describeTarget changes, so old cache files are not read back.
-constexpr std::uint32_t kDescriptionVersion = 4;
+constexpr std::uint32_t kDescriptionVersion = 6;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -25,7 +25,7 @@ constexpr double kScaleStep = 1.3;
 constexpr int kScales = 7;
 constexpr int kFeaturesAtFullScale = 450;
 constexpr int kMinFeaturesPerScale = 70;
-constexpr int kFeaturesPerSlantedView = 220;
+constexpr int kFeaturesPerSlantedView = 200;
 constexpr double kSlantSquash = 0.7;
 
 cv::Mat toGrey(const cv::Mat& picture) {
@@ -186,7 +186,7 @@ void describeFeatures(TargetDescription& d) {
 
     // Corners to follow: spread over the whole page so that its pose stays well determined.
     std::vector<cv::Point2f> corners;
-    cv::goodFeaturesToTrack(d.working, corners, 160, 0.02, d.working.cols / 14.0, cv::noArray(), 5);
+    cv::goodFeaturesToTrack(d.working, corners, 100, 0.02, d.working.cols / 12.0, cv::noArray(), 5);
     d.followPoints.clear();
     for (const cv::Point2f& c : corners) d.followPoints.push_back(c * (1.0 / d.workingScale));
 }
