@@ -7,6 +7,7 @@
 #include "app/UIPageTargetBehavior.h"
 #include "content/MenuCanvas.h"
 #include "content/PlaceholderFigures.h"
+#include "content/pages/PageContent.h"
 #include "content/UiBuilding.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -89,16 +90,9 @@ void buildPage06(Page page) {
     action.sound = &sound;
 }
 
-void buildPage09(Page page) {
+// A game page: its pause menu opens when the page is lost while the game runs.
+void addPauseMenu(Page page) {
     page.behaviour.isGame = true;
-    engine::SceneObject& board = page.scene.createChild("Board");
-    const Color tileColors[] = {Color::fromBytes(255, 118, 117), Color::fromBytes(116, 185, 255),
-                                Color::fromBytes(85, 239, 196)};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            addFigure(board, "Tile" + std::to_string(row * 3 + col), PrimitiveType::Box, tileColors[(row + col) % 3],
-                      {(col - 1) * 0.22f, 0.02f, (row - 1) * 0.22f}, {0.2f, 0.04f, 0.2f});
-
     engine::SceneObject& pauseMenu = page.scene.createChild("PauseMenu");
     pauseMenu.addComponent<engine::Canvas>().sortingOrder = 50;
     auto& area = pauseMenu.addComponent<engine::RectTransform>();
@@ -111,6 +105,59 @@ void buildPage09(Page page) {
     page.behaviour.pauseMenu = &pauseMenu;
 }
 
+// A Divaz-Iz board of size × size face-down tiles.
+void addBoard(Page page, int size) {
+    engine::SceneObject& board = page.scene.createChild("Board");
+    const Color tileColors[] = {Color::fromBytes(255, 118, 117), Color::fromBytes(116, 185, 255),
+                                Color::fromBytes(85, 239, 196)};
+    const float pitch = 0.66f / static_cast<float>(size);
+    const float centre = (static_cast<float>(size) - 1) / 2;
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col)
+            addFigure(board, "Tile" + std::to_string(row * size + col), PrimitiveType::Box,
+                      tileColors[(row + col) % 3], {(static_cast<float>(col) - centre) * pitch, 0.02f,
+                                                    (static_cast<float>(row) - centre) * pitch},
+                      {pitch * 0.9f, 0.04f, pitch * 0.9f});
+}
+
+void buildPage09(Page page) {
+    addBoard(page, 3);
+    addPauseMenu(page);
+}
+void buildPage25(Page page) {
+    addBoard(page, 4);
+    addPauseMenu(page);
+}
+void buildPage31(Page page) {
+    addBoard(page, 5);
+    addPauseMenu(page);
+}
+
+// The other games' pages until their games arrive: the game's stage and its pause menu.
+void buildPartyPopperStage(Page page) {
+    for (int i = 0; i < 4; ++i)
+        addFigure(page.scene, "Launcher" + std::to_string(i), PrimitiveType::Cylinder,
+                  Color::fromBytes(253, 121, 168), {-0.33f + 0.22f * static_cast<float>(i), 0.05f, -0.3f},
+                  {0.08f, 0.05f, 0.08f});
+    addPauseMenu(page);
+}
+void buildZombieStage(Page page) {
+    for (int i = 0; i < 3; ++i)
+        addFigure(page.scene, "Pumpkin" + std::to_string(i), PrimitiveType::Sphere, Color::fromBytes(230, 126, 34),
+                  {-0.25f + 0.25f * static_cast<float>(i), 0.06f, 0.1f * static_cast<float>(i % 2)},
+                  {0.12f, 0.1f, 0.12f});
+    addPauseMenu(page);
+}
+void buildPlatformerStage(Page page) {
+    for (int i = 0; i < 3; ++i)
+        addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box, Color::fromBytes(108, 92, 231),
+                  {-0.3f + 0.3f * static_cast<float>(i), 0.05f + 0.06f * static_cast<float>(i), 0},
+                  {0.22f, 0.03f, 0.12f});
+    addFigure(page.scene, "Dario", PrimitiveType::Capsule, Color::fromBytes(0, 206, 201), {-0.3f, 0.14f, 0},
+              {0.06f, 0.08f, 0.06f});
+    addPauseMenu(page);
+}
+
 using PageBuilder = void (*)(Page);
 
 struct PageEntry {
@@ -118,9 +165,37 @@ struct PageEntry {
     PageBuilder build;
 };
 
+// Every page target of the book, in print order. A target without a builder here has its
+// figures from the page content builders.
 constexpr PageEntry kPages[] = {
-    {"FrontCover", buildFrontCover}, {"Page03", buildPage03}, {"Page05", buildPage05},
-    {"Page06", buildPage06},         {"Page09", buildPage09},
+    {"FrontCover", buildFrontCover},
+    {"TitlePage", nullptr},
+    {"Page03", buildPage03},
+    {"Page05", buildPage05},
+    {"Page06", buildPage06},
+    {"BiopicPage", nullptr},
+    {"Page09", buildPage09},
+    {"Page11", buildPartyPopperStage},
+    {"Page13", buildZombieStage},
+    {"Page15", buildPlatformerStage},
+    {"Page17", nullptr},
+    {"Page19", nullptr},
+    {"Page21", nullptr},
+    {"Page23", nullptr},
+    {"Page25", buildPage25},
+    {"Page27", nullptr},
+    {"Page29", nullptr},
+    {"Page31", buildPage31},
+    {"Page33", nullptr},
+    {"Page35", nullptr},
+    {"Page37", nullptr},
+    {"Page41", nullptr},
+    {"Page45", nullptr},
+    {"Page49", nullptr},
+    {"StickerPage", nullptr},
+    {"BackCover", nullptr},
+    {"WrongBookWondrousDays", nullptr},
+    {"WrongBookGlassRiddle", nullptr},
 };
 
 }  // namespace
@@ -137,7 +212,13 @@ const std::vector<std::string>& pageTargetNames() {
 void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler, const MenuCanvas& menus) {
     engine::SceneObject& master = scene.createObject("Master");
     master.setTag(kMasterTag);
-    for (const PageEntry& page : kPages) page.build(addPage(master, page.target, pauseHandler, menus));
+    for (const PageEntry& entry : kPages) {
+        const Page page = addPage(master, entry.target, pauseHandler, menus);
+        if (entry.build)
+            entry.build(page);
+        else
+            buildPageContent(entry.target, page.scene);
+    }
 }
 
 }  // namespace content

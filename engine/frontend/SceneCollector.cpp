@@ -124,7 +124,7 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
 
     for (Text3D* t : engine.findObjectsOfType<Text3D>()) {
         if (t->text.empty() || !seen(*t)) continue;
-        list.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->boxSize, styleOf(*t, t->color, 1)});
+        list.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->boxSize, styleOf(*t, t->color, 1 / Text3D::kPointsPerUnit)});  // drawn at its em size
     }
 }
 
