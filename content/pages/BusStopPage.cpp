@@ -41,7 +41,7 @@ void addBus(engine::SceneObject& page) {
 
 // The traffic light: each tap lights the next colour.
 void addTrafficLight(engine::SceneObject& page) {
-    Figure light = addFigureRoot(page, "TrafficLight", {0.42f, 0, 0.2f});
+    Figure light = addFigureRoot(page, "TrafficLight", {0.38f, 0, 0.2f});
     addPart(light.root, "Pole", PrimitiveType::Cylinder, kPole, {0, 0.1f, 0}, {0.014f, 0.2f, 0.014f});
     addPart(light.body, "Box", PrimitiveType::Box, Color::fromBytes(45, 52, 54), {0, 0.23f, 0}, {0.04f, 0.09f, 0.03f});
     auto& lamp = addSkinnedPart(light.body, "Lamp", PrimitiveType::Sphere, Color::fromBytes(214, 48, 49),
@@ -57,7 +57,7 @@ void addTrafficLight(engine::SceneObject& page) {
 }
 
 void addStopSign(engine::SceneObject& page) {
-    Figure sign = addFigureRoot(page, "BusStopSign", {-0.4f, 0, 0.22f});
+    Figure sign = addFigureRoot(page, "BusStopSign", {-0.38f, 0, 0.22f});
     addPart(sign.root, "Pole", PrimitiveType::Cylinder, kPole, {0, 0.11f, 0}, {0.012f, 0.22f, 0.012f});
     addPart(sign.body, "Plate", PrimitiveType::Cylinder, Color::fromBytes(9, 132, 227), {0, 0.24f, 0},
             {0.08f, 0.006f, 0.08f}, {90, 0, 0});

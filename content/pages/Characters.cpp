@@ -7,13 +7,15 @@ namespace content::pages {
 namespace {
 
 const Color kEyes = Color::fromBytes(30, 30, 40);
+// People at height 1 stand a little over a quarter of the page's width tall.
+constexpr float kPersonScale = 1.3f;
 
 }  // namespace
 
 Figure addPerson(engine::SceneObject& parent, const std::string& name, const Look& look, Vec3 position,
                  float yawDegrees) {
     Figure person = addFigureRoot(parent, name, position, yawDegrees);
-    const float k = look.height;
+    const float k = look.height * kPersonScale;
     const auto at = [k](float x, float y, float z) { return Vec3{x * k, y * k, z * k}; };
     engine::SceneObject& body = person.body;
     addPart(body, "Shirt", PrimitiveType::Capsule, look.shirt, at(0, 0.085f, 0), at(0.06f, 0.08f, 0.045f));
@@ -38,7 +40,7 @@ Figure addPerson(engine::SceneObject& parent, const std::string& name, const Loo
 }
 
 engine::BoxCollider& makePersonTappable(Figure person, const Look& look) {
-    return makeTappable(person, Vec3{0.1f, 0.2f, 0.08f} * look.height);
+    return makeTappable(person, Vec3{0.1f, 0.2f, 0.08f} * (look.height * kPersonScale));
 }
 
 Figure addBunny(engine::SceneObject& parent, const std::string& name, Vec3 position, float yawDegrees) {

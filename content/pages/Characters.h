@@ -5,7 +5,7 @@
 #include "content/pages/PageKit.h"
 
 // The book's characters, built from simple meshes. Each stands on the page at its position,
-// facing the reader (towards −z), about a quarter of the page's width tall at height 1.
+// facing the reader (towards −z), a little over a quarter of the page's width tall at height 1.
 namespace content::pages {
 
 struct Look {

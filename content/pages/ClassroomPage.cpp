@@ -68,7 +68,7 @@ void addClock(engine::SceneObject& page) {
 
 // Oren hops and says something new each time; he cannot be tapped again mid-hop.
 engine::Animator& addOren(engine::SceneObject& page) {
-    Figure oren = addPerson(page, "Oren", kOren, {0, 0, 0.14f});
+    Figure oren = addPerson(page, "Oren", kOren, {0, 0, -0.06f});
     makePersonTappable(oren, kOren);
     auto& sequence = oren.root.addComponent<SceneSoundOnClickSequence>();
     sequence.soundSequence = {&addSound(oren.root, TapSound::Boing), &addSound(oren.root, TapSound::Pop),
@@ -83,7 +83,7 @@ engine::Animator& addOren(engine::SceneObject& page) {
 }
 
 engine::Animator& addFelix(engine::SceneObject& page) {
-    Figure felix = addPerson(page, "Felix", kFelix, {-0.3f, 0, 0.14f});
+    Figure felix = addPerson(page, "Felix", kFelix, {-0.3f, 0, -0.06f});
     makePersonTappable(felix, kFelix);
     soundOnTap(felix, TapSound::Squeak);
     animateOnTap(felix, bob(0.005f, 1.4f), turn(0.8f));
@@ -92,7 +92,7 @@ engine::Animator& addFelix(engine::SceneObject& page) {
 
 // Mira's animation rings her chime itself, at a slightly different pitch every time.
 engine::Animator& addMira(engine::SceneObject& page) {
-    Figure mira = addPerson(page, "Mira", kMira, {0.3f, 0, 0.14f});
+    Figure mira = addPerson(page, "Mira", kMira, {0.3f, 0, -0.06f});
     makePersonTappable(mira, kMira);
     auto& chime = mira.root.addComponent<SceneSoundOnEvent>();
     chime.soundArray = {&addSound(mira.root, TapSound::Chime, 0.7f)};
@@ -108,7 +108,7 @@ engine::Animator& addMira(engine::SceneObject& page) {
 
 // The teacher's bell: the whole class jumps, one after another in a new order every time.
 void addBell(engine::SceneObject& page, std::vector<engine::Animator*> classAnimators) {
-    Figure bell = addFigureRoot(page, "Bell", {-0.32f, 0.066f, 0.4f});
+    Figure bell = addFigureRoot(page, "Bell", {-0.32f, 0.066f, 0.3f});
     addPart(bell.body, "Dome", PrimitiveType::Sphere, Color::fromBytes(253, 203, 110), {0, 0.015f, 0},
             {0.04f, 0.03f, 0.04f});
     addPart(bell.body, "Knob", PrimitiveType::Sphere, Color::fromBytes(178, 190, 195), {0, 0.033f, 0},
@@ -123,7 +123,7 @@ void addBell(engine::SceneObject& page, std::vector<engine::Animator*> classAnim
 
 // The globe spins; a tap whirls it up to a blur and lets it slow down again, whistling as it goes.
 void addGlobe(engine::SceneObject& page) {
-    Figure globe = addFigureRoot(page, "Globe", {0.34f, 0.066f, 0.4f});
+    Figure globe = addFigureRoot(page, "Globe", {0.34f, 0.066f, 0.3f});
     addPart(globe.root, "Stand", PrimitiveType::Cylinder, kDarkWood, {0, 0.01f, 0}, {0.04f, 0.02f, 0.04f});
     addPart(globe.body, "Earth", PrimitiveType::Sphere, Color::fromBytes(9, 132, 227), {0, 0.06f, 0},
             {0.07f, 0.07f, 0.07f});
@@ -150,7 +150,7 @@ void addBarnaby(engine::SceneObject& page) {
 
 // The fish dart about when the tank is tapped; their animation makes the splashes and pops.
 void addFishTank(engine::SceneObject& page) {
-    Figure tank = addFigureRoot(page, "FishTank", {0.4f, 0, -0.2f});
+    Figure tank = addFigureRoot(page, "FishTank", {0.33f, 0, -0.5f});
     addPart(tank.root, "Table", PrimitiveType::Box, kWood, {0, 0.03f, 0}, {0.14f, 0.06f, 0.08f});
     addPart(tank.root, "Water", PrimitiveType::Box, Color::fromBytes(116, 185, 255, 150), {0, 0.1f, 0},
             {0.13f, 0.08f, 0.07f});
@@ -173,11 +173,11 @@ void buildClassroom(engine::SceneObject& pageScene) {
     std::vector<engine::Animator*> classAnimators = {&addFelix(pageScene), &addOren(pageScene), &addMira(pageScene)};
     for (int i = 0; i < 3; ++i) {
         const float x = -0.3f + 0.3f * float(i);
-        addDesk(pageScene, "Desk" + std::to_string(i), {x, 0, 0.03f});
-        classAnimators.push_back(&addPencil(pageScene, "Pencil" + std::to_string(i), {x + 0.03f, 0.072f, 0.03f}));
+        addDesk(pageScene, "Desk" + std::to_string(i), {x, 0, -0.2f});
+        classAnimators.push_back(&addPencil(pageScene, "Pencil" + std::to_string(i), {x + 0.03f, 0.072f, -0.2f}));
     }
-    addDesk(pageScene, "TeacherDesk", {-0.32f, 0, 0.4f});
-    addDesk(pageScene, "SideDesk", {0.34f, 0, 0.4f});
+    addDesk(pageScene, "TeacherDesk", {-0.32f, 0, 0.3f});
+    addDesk(pageScene, "SideDesk", {0.34f, 0, 0.3f});
     addBell(pageScene, classAnimators);
     addGlobe(pageScene);
     addBarnaby(pageScene);

@@ -22,7 +22,7 @@ void addFlowers(engine::SceneObject& page) {
                             Color::fromBytes(162, 155, 254), Color::fromBytes(253, 121, 168)};
     const float pitches[] = {0.75f, 0.84f, 1.0f, 1.12f};
     for (int i = 0; i < 4; ++i) {
-        Figure flower = addFigureRoot(page, "Flower" + std::to_string(i), {-0.38f + 0.1f * float(i), 0, -0.45f});
+        Figure flower = addFigureRoot(page, "Flower" + std::to_string(i), {-0.34f + 0.09f * float(i), 0, -0.5f});
         const float height = 0.1f + 0.02f * float(i % 2);
         addPart(flower.body, "Stem", PrimitiveType::Cylinder, kLeaf, {0, height / 2, 0}, {0.008f, height, 0.008f});
         addPart(flower.body, "Leaf", PrimitiveType::Sphere, kLeaf, {0.015f, height * 0.4f, 0}, {0.025f, 0.008f, 0.012f},
@@ -79,7 +79,7 @@ void addSnail(engine::SceneObject& page) {
 
 // The watering can tips over and sprinkles.
 void addWateringCan(engine::SceneObject& page) {
-    Figure can = addFigureRoot(page, "WateringCan", {-0.3f, 0, -0.1f});
+    Figure can = addFigureRoot(page, "WateringCan", {-0.28f, 0, -0.15f});
     addPart(can.body, "Can", PrimitiveType::Cylinder, Color::fromBytes(116, 185, 255), {0, 0.035f, 0},
             {0.06f, 0.07f, 0.06f});
     addPart(can.body, "Spout", PrimitiveType::Cylinder, Color::fromBytes(116, 185, 255), {0.045f, 0.055f, 0},
@@ -118,7 +118,7 @@ void addAppleTree(engine::SceneObject& page) {
 
 // Felix digs; each tap makes a different garden noise.
 void addFelix(engine::SceneObject& page) {
-    Figure felix = addPerson(page, "Felix", kFelix, {-0.1f, 0, 0.2f});
+    Figure felix = addPerson(page, "Felix", kFelix, {-0.1f, 0, 0.1f});
     addPart(felix.body, "Spade", PrimitiveType::Box, Color::fromBytes(178, 190, 195), {0.055f, 0.05f, -0.01f},
             {0.01f, 0.1f, 0.02f}, {0, 0, 10});
     makePersonTappable(felix, kFelix);

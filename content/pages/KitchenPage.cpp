@@ -28,7 +28,7 @@ void addCounter(engine::SceneObject& page) {
 
 // Dario says something different about his dressing with every tap.
 void addDario(engine::SceneObject& page) {
-    Figure dario = addPerson(page, "Dario", kDario, {-0.1f, 0, 0.05f});
+    Figure dario = addPerson(page, "Dario", kDario, {-0.05f, 0, -0.1f});
     addPart(dario.body, "Bottle", PrimitiveType::Cylinder, kRanch, {0.05f, 0.09f, -0.02f}, {0.02f, 0.05f, 0.02f});
     makePersonTappable(dario, kDario);
     auto& sayings = dario.root.addComponent<SceneSoundOnClickSequence>();
@@ -116,14 +116,14 @@ void addToaster(engine::SceneObject& page) {
 
 // The fridge door opens onto milk and cheese, and shuts again.
 void addFridge(engine::SceneObject& page) {
-    Figure fridge = addFigureRoot(page, "Fridge", {-0.42f, 0, 0.1f});
+    Figure fridge = addFigureRoot(page, "Fridge", {-0.37f, 0, 0.1f});
     addPart(fridge.root, "Cabinet", PrimitiveType::Box, Color::white(), {0, 0.13f, 0}, {0.12f, 0.26f, 0.1f});
     addPart(fridge.body, "Handle", PrimitiveType::Box, kSteel, {0.04f, 0.15f, -0.052f}, {0.008f, 0.06f, 0.008f});
     makeTappable(fridge, {0.12f, 0.26f, 0.1f});
     soundOnTap(fridge, TapSound::Ding, 0.6f);
     animateOnTap(fridge, still(), wiggle(3, 0.4f));
     engine::SceneObject& inside = page.createChild("FridgeFood");
-    inside.transform().setLocalPosition({-0.42f, 0, -0.0f});
+    inside.transform().setLocalPosition({-0.37f, 0, -0.02f});
     addPart(inside, "Milk", PrimitiveType::Box, Color::white(), {-0.025f, 0.03f, 0}, {0.025f, 0.06f, 0.025f});
     addPart(inside, "MilkCap", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {-0.025f, 0.064f, 0},
             {0.026f, 0.008f, 0.026f});
@@ -136,7 +136,7 @@ void addFridge(engine::SceneObject& page) {
 
 // The egg timer ticks; a tap rings it, and it ticks on once the ring is over.
 void addEggTimer(engine::SceneObject& page) {
-    Figure timer = addFigureRoot(page, "EggTimer", {0.3f, 0, -0.2f});
+    Figure timer = addFigureRoot(page, "EggTimer", {0.25f, 0, -0.4f});
     addPart(timer.body, "Egg", PrimitiveType::Sphere, Color::fromBytes(255, 234, 167), {0, 0.035f, 0},
             {0.05f, 0.07f, 0.05f});
     addPart(timer.body, "Dial", PrimitiveType::Cylinder, Color::fromBytes(214, 48, 49), {0, 0.05f, -0.022f},

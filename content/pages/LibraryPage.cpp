@@ -63,11 +63,11 @@ void addOwl(engine::SceneObject& page) {
 // Lenore and her giant pencil: every tap a squeaky new line.
 void addLenore(engine::SceneObject& page) {
     Figure lenore = addPerson(page, "Lenore", kLenore, {-0.3f, 0, 0.15f});
-    addPart(lenore.body, "GiantPencil", PrimitiveType::Cylinder, Color::fromBytes(253, 203, 110),
-            {0.06f, 0.12f, -0.01f}, {0.02f, 0.22f, 0.02f}, {0, 0, -15});
-    addPart(lenore.body, "PencilTip", PrimitiveType::Sphere, Color::fromBytes(45, 52, 54), {0.088f, 0.015f, -0.01f},
-            {0.014f, 0.02f, 0.014f});
-    makeTappable(lenore, {0.16f, 0.24f, 0.08f});
+    engine::SceneObject& pencil = addPart(lenore.body, "GiantPencil", PrimitiveType::Cylinder,
+                                          Color::fromBytes(253, 203, 110), {0.08f, 0.14f, -0.01f},
+                                          {0.02f, 0.26f, 0.02f}, {0, 0, -15});
+    addPart(pencil, "Tip", PrimitiveType::Sphere, Color::fromBytes(45, 52, 54), {0, -0.5f, 0}, {1.1f, 0.12f, 1.1f});
+    makeTappable(lenore, {0.2f, 0.28f, 0.08f});
     soundOnTap(lenore, TapSound::Squeak);
     Motion scribble{0.8f, {{kBody, engine::TrackProperty::LocalEulerAngles,
                             {{0, {}, {}}, {0.2f, {0, 0, 8}, {}}, {0.4f, {0, 0, -4}, {}}, {0.6f, {0, 0, 8}, {}},
@@ -96,7 +96,7 @@ void addLamp(engine::SceneObject& page) {
 
 // An open book on the floor: its pages flutter and sparkle.
 void addOpenBook(engine::SceneObject& page) {
-    Figure book = addFigureRoot(page, "OpenBook", {0.1f, 0, -0.3f});
+    Figure book = addFigureRoot(page, "OpenBook", {0.15f, 0, -0.45f});
     addPart(book.body, "LeftPage", PrimitiveType::Box, Color::white(), {-0.035f, 0.006f, 0}, {0.07f, 0.006f, 0.09f},
             {0, 0, 8});
     addPart(book.body, "RightPage", PrimitiveType::Box, Color::white(), {0.035f, 0.006f, 0}, {0.07f, 0.006f, 0.09f},
@@ -110,7 +110,7 @@ void addOpenBook(engine::SceneObject& page) {
 }
 
 void addOren(engine::SceneObject& page) {
-    Figure oren = addPerson(page, "Oren", kOren, {-0.1f, 0, -0.05f});
+    Figure oren = addPerson(page, "Oren", kOren, {-0.05f, 0, -0.15f});
     addPart(oren.body, "Book", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {0, 0.1f, -0.035f},
             {0.06f, 0.045f, 0.008f}, {-20, 0, 0});
     makePersonTappable(oren, kOren);

@@ -229,6 +229,7 @@ engine::SceneObject& addPageText(engine::SceneObject& parent, const std::string&
     object.transform().setLocalEulerAngles(eulerDegrees);
     object.transform().setLocalScale(Vec3::one() * size);
     auto& label = object.addComponent<engine::Text3D>(text);
+    label.fontSize = engine::Text3D::kPointsPerUnit;  // an em of one local unit, so `size` is the letter height
     label.color = color;
     label.alignment = engine::TextAlignment::Center;
     label.boxSize = {0.7f * float(text.size()) + 1, 1.5f};

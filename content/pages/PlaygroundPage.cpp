@@ -53,20 +53,20 @@ void addBalloons(engine::SceneObject& page) {
 
 // The toy box: a tap opens it and shows the toys, the next tap puts them away.
 void addToyBox(engine::SceneObject& page) {
-    Figure box = addFigureRoot(page, "ToyBox", {-0.3f, 0, 0.1f});
+    Figure box = addFigureRoot(page, "ToyBox", {-0.3f, 0, -0.1f});
     addPart(box.root, "Chest", PrimitiveType::Box, Color::fromBytes(225, 112, 85), {0, 0.04f, 0},
             {0.14f, 0.08f, 0.09f});
     addPart(box.body, "Lid", PrimitiveType::Box, Color::fromBytes(214, 48, 49), {0, 0.087f, 0}, {0.15f, 0.014f, 0.1f});
     makeTappable(box, {0.15f, 0.1f, 0.1f});
     soundOnTap(box, TapSound::Pop);
     animateOnTap(box, still(), slide({0, 0.06f, 0.02f}, 0.5f));
-    Figure teddy = addFigureRoot(page, "Teddy", {-0.34f, 0.095f, 0.1f});
+    Figure teddy = addFigureRoot(page, "Teddy", {-0.34f, 0.095f, -0.1f});
     addPart(teddy.body, "Tummy", PrimitiveType::Sphere, Color::fromBytes(196, 140, 90), {0, 0.03f, 0},
             {0.05f, 0.06f, 0.045f});
     addPart(teddy.body, "Head", PrimitiveType::Sphere, Color::fromBytes(196, 140, 90), {0, 0.075f, 0},
             {0.04f, 0.04f, 0.04f});
     addLoopAnimator(teddy, sway(10, 1.2f));
-    Figure blocks = addFigureRoot(page, "Blocks", {-0.26f, 0.095f, 0.1f});
+    Figure blocks = addFigureRoot(page, "Blocks", {-0.26f, 0.095f, -0.1f});
     addPart(blocks.body, "Red", PrimitiveType::Box, Color::fromBytes(214, 48, 49), {0, 0.012f, 0},
             {0.025f, 0.025f, 0.025f});
     addPart(blocks.body, "Blue", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {0, 0.037f, 0},
@@ -89,7 +89,7 @@ engine::Prefab bouncingBallCopy(int index) {
 
 // The ball: every tap sends up three more little balls that float off and vanish.
 void addBall(engine::SceneObject& page) {
-    Figure ball = addFigureRoot(page, "Ball", {0.05f, 0, -0.3f});
+    Figure ball = addFigureRoot(page, "Ball", {0.05f, 0, -0.45f});
     addPart(ball.body, "Ball", PrimitiveType::Sphere, Color::fromBytes(255, 118, 117), {0, 0.04f, 0},
             {0.08f, 0.08f, 0.08f});
     addPart(ball.body, "Stripe", PrimitiveType::Cylinder, Color::white(), {0, 0.04f, 0}, {0.082f, 0.012f, 0.082f});
@@ -103,7 +103,7 @@ void addBall(engine::SceneObject& page) {
 
 // The slide takes the next paint with every tap.
 void addSlide(engine::SceneObject& page) {
-    Figure slide = addFigureRoot(page, "Slide", {0.3f, 0, 0.05f}, -20);
+    Figure slide = addFigureRoot(page, "Slide", {0.3f, 0, -0.05f}, -20);
     auto& ramp = addSkinnedPart(slide.body, "Ramp", PrimitiveType::Box, Color::fromBytes(253, 203, 110),
                                 {-0.03f, 0.07f, 0}, {0.18f, 0.01f, 0.06f});
     ramp.object().transform().setLocalEulerAngles({0, 0, -35});
@@ -122,7 +122,7 @@ void addSlide(engine::SceneObject& page) {
 
 // The magic star: its spin throws out a fresh burst of sparkles every time.
 void addMagicStar(engine::SceneObject& page) {
-    Figure star = addFigureRoot(page, "MagicStar", {0.38f, 0, -0.25f});
+    Figure star = addFigureRoot(page, "MagicStar", {0.33f, 0, -0.35f});
     addPart(star.root, "Post", PrimitiveType::Cylinder, kMetal, {0, 0.05f, 0}, {0.01f, 0.1f, 0.01f});
     addPart(star.body, "Star", PrimitiveType::Box, Color::fromBytes(255, 234, 167), {0, 0.12f, 0},
             {0.05f, 0.05f, 0.012f}, {0, 0, 45});
@@ -163,7 +163,7 @@ void addFountain(engine::SceneObject& page) {
 
 // The sun: a tap makes it beam, and a rainbow shows while it does.
 void addSun(engine::SceneObject& page) {
-    Figure sun = addFigureRoot(page, "Sun", {-0.38f, 0.3f, 0.6f});
+    Figure sun = addFigureRoot(page, "Sun", {0.0f, 0.34f, 0.68f});
     addPart(sun.body, "Disc", PrimitiveType::Sphere, Color::fromBytes(255, 211, 42), {}, {0.09f, 0.09f, 0.03f});
     makeTappable(sun, {0.1f, 0.1f, 0.04f}).setCenter({});
     soundOnTap(sun, TapSound::Chime, 0.6f);
@@ -183,7 +183,7 @@ void addSun(engine::SceneObject& page) {
 
 // A tap on the bird house brings its bird out; it flies off again when the page is put away.
 void addBirdHouse(engine::SceneObject& page) {
-    Figure house = addFigureRoot(page, "BirdHouse", {-0.4f, 0, -0.35f});
+    Figure house = addFigureRoot(page, "BirdHouse", {-0.33f, 0, -0.5f});
     addPart(house.root, "Pole", PrimitiveType::Cylinder, Color::fromBytes(139, 90, 43), {0, 0.06f, 0},
             {0.012f, 0.12f, 0.012f});
     addPart(house.body, "House", PrimitiveType::Box, Color::fromBytes(0, 184, 148), {0, 0.15f, 0},
@@ -192,7 +192,7 @@ void addBirdHouse(engine::SceneObject& page) {
             {0.05f, 0.05f, 0.07f}, {0, 0, 45});
     makeTappable(house, {0.08f, 0.22f, 0.08f});
     soundOnTap(house, TapSound::Whistle, 0.6f);
-    Figure bird = addFigureRoot(page, "Bird", {-0.36f, 0.19f, -0.38f});
+    Figure bird = addFigureRoot(page, "Bird", {-0.29f, 0.19f, -0.53f});
     addPart(bird.body, "Body", PrimitiveType::Sphere, Color::fromBytes(9, 132, 227), {}, {0.03f, 0.025f, 0.04f});
     addPart(bird.body, "Beak", PrimitiveType::Box, Color::fromBytes(253, 203, 110), {0, 0, -0.022f},
             {0.008f, 0.008f, 0.012f});
@@ -221,7 +221,7 @@ engine::Prefab bubble(int index) {
 
 // Mira blows bubbles: her animation lets them go halfway through.
 void addMira(engine::SceneObject& page) {
-    Figure mira = addPerson(page, "Mira", kMira, {-0.05f, 0, 0.2f});
+    Figure mira = addPerson(page, "Mira", kMira, {-0.05f, 0, 0.05f});
     makePersonTappable(mira, kMira);
     soundOnTap(mira, TapSound::Pop, 0.6f);
     auto& bubbles = mira.root.addComponent<SceneInstatiateObjectOnEvent>();
