@@ -38,16 +38,20 @@ void buildStickerBoard(engine::SceneObject& pageScene) {
 }
 
 void buildBackCover(engine::SceneObject& pageScene) {
-    engine::SceneObject& first = pageScene.createChild("BackScene1");
+    // The book itself, lying open under the three little scenes; its pages take the back cover's materials.
+    engine::SceneObject& book = pageScene.createChild("BookModel");
+    addSkinnedPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0, 0.004f, 0},
+                   {0.9f, 0.008f, 1.3f});
+    engine::SceneObject& first = pageScene.createChild("SceneMasterA");
     first.transform().setLocalPosition({-0.25f, 0, 0.4f});
     addPerson(first, "Oren", kOren, {-0.06f, 0, 0});
     addHorse(first, "Horse", {0.08f, 0, 0});
-    engine::SceneObject& second = pageScene.createChild("BackScene2");
+    engine::SceneObject& second = pageScene.createChild("SceneMasterB");
     second.transform().setLocalPosition({0.25f, 0, 0});
     addPerson(second, "Mira", kMira, {-0.06f, 0, 0});
     addTopHat(second, "TopHat", {0.07f, 0, 0});
     addBunny(second, "Bunny", {0.07f, 0.065f, 0});
-    engine::SceneObject& third = pageScene.createChild("BackScene3");
+    engine::SceneObject& third = pageScene.createChild("SceneMasterC");
     third.transform().setLocalPosition({-0.2f, 0, -0.4f});
     addPerson(third, "Felix", kFelix, {-0.06f, 0, 0});
     addPerson(third, "Lenore", kLenore, {0.06f, 0, 0});

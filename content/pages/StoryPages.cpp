@@ -64,6 +64,8 @@ void buildDroneField(engine::SceneObject& pageScene) {
     engine::SceneObject& pad = pageScene.createChild("LandingPad");
     addPart(pad, "Pad", PrimitiveType::Cylinder, Color::fromBytes(99, 110, 114), {0, 0.003f, 0}, {0.2f, 0.006f, 0.2f});
     addPageText(pad, "Letter", "H", {0, 0.007f, 0}, 0.08f, Color::white());
+    // Where the drone starts from, and returns to each time the page is shown.
+    pageScene.createChild("StartLocation").transform().setLocalPosition({0, 0.1f, 0});
     Figure drone = addFigureRoot(pageScene, "Drone", {0, 0.1f, 0});
     addPart(drone.body, "Hull", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {}, {0.08f, 0.025f, 0.08f});
     for (int i = 0; i < 4; ++i) {
