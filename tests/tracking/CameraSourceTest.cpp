@@ -23,10 +23,12 @@ TEST(CameraOptions, ReadsTheCameraOrVideoAndLeavesOtherArguments) {
         int camera;
         std::string video;
         std::vector<std::string> rest;
+        bool extendedTracking = false;
     } cases[] = {
         {{"--data-dir", "d"}, CameraOptions::Kind::Virtual, 0, "", {"--data-dir", "d"}},
         {{"--camera", "2", "--headless"}, CameraOptions::Kind::Camera, 2, "", {"--headless"}},
         {{"--video", "pages/", "x"}, CameraOptions::Kind::Video, 0, "pages/", {"x"}},
+        {{"--extended-tracking", "--camera", "0"}, CameraOptions::Kind::Camera, 0, "", {}, true},
     };
     for (auto& c : cases) {
         std::string error;
@@ -35,6 +37,7 @@ TEST(CameraOptions, ReadsTheCameraOrVideoAndLeavesOtherArguments) {
         EXPECT_EQ(options->kind, c.kind);
         EXPECT_EQ(options->cameraIndex, c.camera);
         EXPECT_EQ(options->videoPath.string(), c.video);
+        EXPECT_EQ(options->extendedTracking, c.extendedTracking);
         EXPECT_EQ(c.args, c.rest);
     }
     for (std::vector<std::string> bad : {std::vector<std::string>{"--camera"}, {"--camera", "one"}, {"--camera", "-1"}, {"--video"}}) {
@@ -157,6 +160,22 @@ TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
     EXPECT_EQ(name, "none");
     EXPECT_FALSE(lines >> path);
     EXPECT_NE(err.str().find("missing.png"), std::string::npos);
+
+    // A page's own picture, as `muddle book` writes it, is that page with its corners at the
+    // picture's corners.
+    const std::string picture = (dir / "Page49.png").string();
+    cv::imwrite(picture, pictures()[static_cast<std::size_t>(database()->indexOf("Page49"))].picture);
+    std::ostringstream pictureOut, pictureErr;
+    EXPECT_EQ(runTrackCommand({picture}, pictureOut, pictureErr), 0);
+    std::istringstream fields(pictureOut.str());
+    fields >> path >> name;
+    EXPECT_EQ(name, "Page49");
+    for (const cv::Point2f expected : {cv::Point2f(0, 0), cv::Point2f(1000, 0), cv::Point2f(1000, 1400), cv::Point2f(0, 1400)}) {
+        float x = 0, y = 0;
+        fields >> x >> y;
+        EXPECT_NEAR(x, expected.x, 4.0);
+        EXPECT_NEAR(y, expected.y, 4.0);
+    }
 
     std::ostringstream usageOut, usageErr;
     EXPECT_EQ(runTrackCommand({}, usageOut, usageErr), 2);

@@ -12,6 +12,10 @@ std::optional<CameraOptions> CameraOptions::take(std::vector<std::string>& args,
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--extended-tracking") {
+            options.extendedTracking = true;
+            continue;
+        }
         if (a != "--camera" && a != "--video") {
             rest.push_back(a);
             continue;

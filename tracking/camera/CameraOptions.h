@@ -18,9 +18,14 @@ struct CameraOptions {
     std::filesystem::path videoPath;
     std::uint64_t virtualSeed = 1;
     std::filesystem::path cacheDir;  // where target features are kept between runs; empty: none
+    // Report a page that is briefly out of sight as extended tracked (4) before no pose (0);
+    // `--extended-tracking`. Off by default: the page handlers react to a loss only from
+    // tracked (3) to no pose (0), so with it on a page that leaves the camera would never count
+    // as lost. Off, a page briefly out of sight stays tracked for those frames instead.
+    bool extendedTracking = false;
 
-    // Reads `--camera N` and `--video PATH` from the arguments and removes them, leaving the
-    // rest for the caller. nullopt with `error` set for a missing or bad value.
+    // Reads `--camera N`, `--video PATH` and `--extended-tracking` from the arguments and
+    // removes them, leaving the rest for the caller. nullopt with `error` set for a missing or bad value.
     static std::optional<CameraOptions> take(std::vector<std::string>& args, std::string& error);
 };
 

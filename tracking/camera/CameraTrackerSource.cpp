@@ -50,7 +50,9 @@ std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptio
             break;
         }
     }
-    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(pictures, options.cacheDir));
+    PageTrackerSettings settings;
+    settings.reportExtendedTracking = options.extendedTracking;
+    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(pictures, options.cacheDir), settings);
 }
 
 std::string CameraTrackerSource::currentTarget() const {

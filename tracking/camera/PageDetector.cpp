@@ -12,6 +12,10 @@
 
 namespace tracking {
 
+namespace {
+constexpr int kMaxSearchSide = 640;
+}
+
 PageDetector::PageDetector(std::shared_ptr<const TargetDatabase> database, DetectorSettings settings)
     : database_(std::move(database)), settings_(settings) {
     OrbSettings orb;
@@ -32,10 +36,13 @@ std::optional<PageDetection> PageDetector::detectTarget(const cv::Mat& grey, int
 
 std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::vector<bool>& allowed) {
     if (grey.empty() || database_->size() == 0) return std::nullopt;
-    if (settings_.frameScale != 1.0) {
-        cv::resize(grey, scaled_, cv::Size(), settings_.frameScale, settings_.frameScale, cv::INTER_AREA);
+    // Large images (photos, a page's own picture) are searched at about camera size: the
+    // targets are described for pages up to the height of a 480-line image.
+    const double scale = settings_.frameScale * std::min(1.0, double(kMaxSearchSide) / std::max(grey.cols, grey.rows));
+    if (scale != 1.0) {
+        cv::resize(grey, scaled_, cv::Size(), scale, scale, cv::INTER_AREA);
         orb_->detectAndCompute(scaled_, cv::noArray(), keypoints_, descriptors_);
-        const float back = static_cast<float>(1.0 / settings_.frameScale);
+        const float back = static_cast<float>(1.0 / scale);
         for (cv::KeyPoint& k : keypoints_) k.pt = (k.pt + cv::Point2f(0.5f, 0.5f)) * back - cv::Point2f(0.5f, 0.5f);
     } else {
         orb_->detectAndCompute(grey, cv::noArray(), keypoints_, descriptors_);

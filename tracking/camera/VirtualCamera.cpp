@@ -50,7 +50,7 @@ bool VirtualCamera::read(cv::Mat& image) {
 
     const double distance = 2.1 + 0.35 * wobble(0.6 * t, phase);
     const double tilt = 18 + 14 * wobble(0.5 * t, phase + 2);
-    const double direction = 60 * t + 40 * phase;
+    const double direction = 12 * t + 40 * phase;
     const double roll = 10 * wobble(0.4 * t, phase + 4) + 0.3 * std::sin(31 * t);
     ViewSpec spec;
     spec.imageSize = settings_.imageSize;
@@ -86,7 +86,7 @@ bool VirtualCamera::read(cv::Mat& image) {
     spec.gradient = 30 * wobble(0.25 * t, phase + 14);
     if (lastCentre_.x >= 0 && centre.x >= 0) {
         const cv::Point2f motion = centre - lastCentre_;
-        spec.motionBlur = std::min(12.0, 0.5 * cv::norm(motion));
+        spec.motionBlur = std::min(8.0, 0.35 * cv::norm(motion));
         spec.motionAngleDegrees = std::atan2(motion.y, motion.x) * 180 / CV_PI;
     }
     lastCentre_ = centre;
