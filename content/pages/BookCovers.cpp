@@ -45,7 +45,7 @@ void buildBackCover(engine::SceneObject& pageScene) {
     engine::SceneObject& first = pageScene.createChild("SceneMasterA");
     first.transform().setLocalPosition({-0.25f, 0, 0.4f});
     addPerson(first, "Oren", kOren, {-0.06f, 0, 0});
-    addHorse(first, "Horse", {0.08f, 0, 0});
+    addHorse(first, "Horse", {0.11f, 0, 0.02f});
     engine::SceneObject& second = pageScene.createChild("SceneMasterB");
     second.transform().setLocalPosition({0.25f, 0, 0});
     addPerson(second, "Mira", kMira, {-0.06f, 0, 0});

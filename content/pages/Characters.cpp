@@ -64,18 +64,21 @@ Figure addHorse(engine::SceneObject& parent, const std::string& name, Vec3 posit
     Figure horse = addFigureRoot(parent, name, position, yawDegrees);
     const Color coat = Color::fromBytes(160, 100, 60);
     const Color mane = Color::fromBytes(70, 40, 20);
+    // A horse stands as tall as a child at the shoulder's height plus its head.
+    constexpr float k = 1.6f;
+    const auto at = [](float x, float y, float z) { return Vec3{x * k, y * k, z * k}; };
     engine::SceneObject& b = horse.body;
-    addPart(b, "Barrel", PrimitiveType::Capsule, coat, {0, 0.085f, 0}, {0.055f, 0.11f, 0.055f}, {0, 0, 90});
+    addPart(b, "Barrel", PrimitiveType::Capsule, coat, at(0, 0.1f, 0), at(0.055f, 0.11f, 0.05f), {0, 0, 90});
     for (int i = 0; i < 4; ++i) {
         const float x = i < 2 ? -0.035f : 0.035f;
-        const float z = i % 2 ? 0.015f : -0.015f;
-        addPart(b, "Leg" + std::to_string(i), PrimitiveType::Cylinder, coat, {x, 0.03f, z}, {0.014f, 0.06f, 0.014f});
+        const float z = i % 2 ? 0.014f : -0.014f;
+        addPart(b, "Leg" + std::to_string(i), PrimitiveType::Cylinder, coat, at(x, 0.04f, z), at(0.013f, 0.08f, 0.013f));
     }
-    addPart(b, "Neck", PrimitiveType::Capsule, coat, {0.055f, 0.125f, 0}, {0.025f, 0.06f, 0.025f}, {0, 0, -30});
-    addPart(b, "Head", PrimitiveType::Box, coat, {0.075f, 0.155f, 0}, {0.05f, 0.025f, 0.025f}, {0, 0, -20});
-    addPart(b, "Mane", PrimitiveType::Box, mane, {0.048f, 0.13f, 0}, {0.01f, 0.05f, 0.012f}, {0, 0, -30});
-    addPart(b, "Tail", PrimitiveType::Capsule, mane, {-0.062f, 0.08f, 0}, {0.012f, 0.05f, 0.012f}, {0, 0, 25});
-    addPart(b, "Eye", PrimitiveType::Sphere, kEyes, {0.085f, 0.162f, -0.013f}, {0.006f, 0.006f, 0.006f});
+    addPart(b, "Neck", PrimitiveType::Capsule, coat, at(0.055f, 0.14f, 0), at(0.025f, 0.06f, 0.025f), {0, 0, -30});
+    addPart(b, "Head", PrimitiveType::Box, coat, at(0.075f, 0.17f, 0), at(0.05f, 0.025f, 0.025f), {0, 0, -20});
+    addPart(b, "Mane", PrimitiveType::Box, mane, at(0.048f, 0.145f, 0), at(0.01f, 0.05f, 0.012f), {0, 0, -30});
+    addPart(b, "Tail", PrimitiveType::Capsule, mane, at(-0.062f, 0.095f, 0), at(0.012f, 0.05f, 0.012f), {0, 0, 25});
+    addPart(b, "Eye", PrimitiveType::Sphere, kEyes, at(0.085f, 0.177f, -0.013f), at(0.006f, 0.006f, 0.006f));
     return horse;
 }
 
