@@ -97,11 +97,11 @@ struct Context {
         cv::RNG rng(2026);
         for (int i = 0; i < 60; ++i) {
             const int page = i % 2 == 0 ? rng.uniform(0, renderer.pictureCount()) : -1;
-            searchViews.push_back({grey(renderer.render(page, tracking::ViewSpec::random(rng, kFrame), rng).image), page});
+            searchViews.push_back({grey(renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image), page});
         }
         const int page = database->indexOf("Page23");
         for (int i = 0; i < 120; ++i) {
-            tracking::ViewSpec s;
+            tracking::CameraShot s;
             s.imageSize = kFrame;
             s.fill = 0.75 + 0.15 * std::sin(i * 0.05);
             s.tiltDegrees = 20 + 15 * std::sin(i * 0.03);
@@ -191,7 +191,7 @@ Quality measure(int pageViews, int emptyViews, std::uint64_t seed, Detect detect
     for (int i = 0; i < pageViews + emptyViews; ++i) {
         const bool withPage = i < pageViews;
         const int page = withPage ? rng.uniform(0, c.renderer.pictureCount()) : -1;
-        const cv::Mat g = Context::grey(c.renderer.render(page, tracking::ViewSpec::random(rng, kFrame), rng).image);
+        const cv::Mat g = Context::grey(c.renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image);
         const auto start = Clock::now();
         const int found = detect(g);
         q.searchMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -30,8 +30,8 @@ protected:
     }
 
     // A small camera image of a page, as steady as a phone on a stand.
-    static tracking::ViewSpec view(double fill, double tilt, double direction = 30, double roll = 0) {
-        tracking::ViewSpec s;
+    static tracking::CameraShot view(double fill, double tilt, double direction = 30, double roll = 0) {
+        tracking::CameraShot s;
         s.imageSize = {320, 240};
         s.fill = fill;
         s.tiltDegrees = tilt;

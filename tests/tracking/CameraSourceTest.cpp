@@ -8,7 +8,8 @@
 #include "tracking/camera/CameraOptions.h"
 #include "tracking/camera/CameraTrackerSource.h"
 #include "tracking/camera/ImageFolderSource.h"
-#include "tracking/camera/PoseEstimator.h"
+#include "tracking/camera/PoseFromCorners.h"
+#include "tracking/camera/PoseSmoother.h"
 #include "tracking/camera/VirtualCamera.h"
 
 namespace {

@@ -7,7 +7,7 @@
 namespace {
 
 using tracking::PageDetector;
-using tracking::ViewSpec;
+using tracking::CameraShot;
 
 class PageDetectorTest : public CameraFixture {};
 
@@ -45,7 +45,7 @@ TEST_F(PageDetectorTest, ReportsNothingWithoutAPage) {
     PageDetector detector(database());
     cv::RNG rng(11);
     for (int i = 0; i < 12; ++i) {
-        const auto desk = r.render(-1, ViewSpec::random(rng, {320, 240}), rng);
+        const auto desk = r.render(-1, CameraShot::random(rng, {320, 240}), rng);
         cv::Mat grey;
         cv::cvtColor(desk.image, grey, cv::COLOR_BGR2GRAY);
         EXPECT_FALSE(detector.detect(grey)) << "desk view " << i;

@@ -8,7 +8,7 @@ namespace {
 using tracking::PageTracker;
 using tracking::PageTrackerSettings;
 using tracking::TrackingState;
-using tracking::ViewSpec;
+using tracking::CameraShot;
 
 class PageTrackerTest : public CameraFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
         for (int i = 0; i < deskBefore + pageFrames + deskAfter; ++i) {
             const bool onPage = i >= deskBefore && i < deskBefore + pageFrames;
             const double t = i - deskBefore;
-            ViewSpec s = view(0.8 - 0.004 * t, 12 + 0.5 * t, 40 + t, 0.6 * t);
+            CameraShot s = view(0.8 - 0.004 * t, 12 + 0.5 * t, 40 + t, 0.6 * t);
             s.shift = {0.4 * std::sin(0.1 * t), 0.3 * std::cos(0.13 * t)};
             const auto seen = r.render(onPage ? page : -1, s, rng);
             const auto& report = tracker.process(seen.image);

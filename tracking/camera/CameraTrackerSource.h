@@ -11,7 +11,8 @@
 #include "tracking/camera/CameraOptions.h"
 #include "tracking/camera/FrameSource.h"
 #include "tracking/camera/PageTracker.h"
-#include "tracking/camera/PoseEstimator.h"
+#include "tracking/camera/PoseFromCorners.h"
+#include "tracking/camera/PoseSmoother.h"
 
 namespace tracking {
 

@@ -49,9 +49,9 @@ cv::Mat makeDesk(std::uint64_t seed) {
     return desk;
 }
 
-cv::Matx33d rotationFor(const ViewSpec& spec) {
-    const double tilt = spec.tiltDegrees * CV_PI / 180, dir = spec.tiltDirectionDegrees * CV_PI / 180;
-    cv::Matx31d tiltVec(std::cos(dir) * tilt, std::sin(dir) * tilt, 0), rollVec(0, 0, spec.rollDegrees * CV_PI / 180);
+cv::Matx33d rotationFor(const CameraShot& shot) {
+    const double tilt = shot.tiltDegrees * CV_PI / 180, dir = shot.tiltDirectionDegrees * CV_PI / 180;
+    cv::Matx31d tiltVec(std::cos(dir) * tilt, std::sin(dir) * tilt, 0), rollVec(0, 0, shot.rollDegrees * CV_PI / 180);
     cv::Matx33d tiltR, rollR;
     cv::Rodrigues(tiltVec, tiltR);
     cv::Rodrigues(rollVec, rollR);
@@ -60,8 +60,8 @@ cv::Matx33d rotationFor(const ViewSpec& spec) {
 
 }  // namespace
 
-ViewSpec ViewSpec::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill, double maxFill) {
-    ViewSpec s;
+CameraShot CameraShot::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill, double maxFill) {
+    CameraShot s;
     s.imageSize = imageSize;
     s.fill = rng.uniform(minFill, maxFill);
     s.tiltDegrees = maxTiltDegrees * std::sqrt(rng.uniform(0.0, 1.0));
@@ -106,9 +106,9 @@ cv::Matx33d PageViewRenderer::planeToImage(const CameraIntrinsics& k, const cv::
     return k.matrix() * rt;
 }
 
-cv::Matx33d PageViewRenderer::viewHomography(const ViewSpec& spec, cv::Size pictureSize) const {
-    const CameraIntrinsics k = CameraIntrinsics::fromFieldOfView(spec.imageSize);
-    const cv::Matx33d r = rotationFor(spec);
+cv::Matx33d PageViewRenderer::viewHomography(const CameraShot& shot, cv::Size pictureSize) const {
+    const CameraIntrinsics k = CameraIntrinsics::fromFieldOfView(shot.imageSize);
+    const cv::Matx33d r = rotationFor(shot);
     const cv::Matx33d toPlane = pictureToPlane(pictureSize);
     double distance = 2.0;
     cv::Matx33d h;
@@ -117,12 +117,12 @@ cv::Matx33d PageViewRenderer::viewHomography(const ViewSpec& spec, cv::Size pict
         h = planeToImage(k, r, {0, 0, distance}) * toPlane;
         const PageCorners c = projectCorners(h, pictureSize);
         box = cv::boundingRect(std::vector<cv::Point2f>(c.begin(), c.end()));
-        const double fill = std::max(box.width / spec.imageSize.width, box.height / spec.imageSize.height);
-        distance *= fill / spec.fill;
+        const double fill = std::max(box.width / shot.imageSize.width, box.height / shot.imageSize.height);
+        distance *= fill / shot.fill;
     }
-    const double slackX = spec.imageSize.width - box.width, slackY = spec.imageSize.height - box.height;
-    const double dx = spec.imageSize.width / 2.0 - (box.x + box.width / 2) + spec.shift.x * std::max(0.0, slackX) / 2;
-    const double dy = spec.imageSize.height / 2.0 - (box.y + box.height / 2) + spec.shift.y * std::max(0.0, slackY) / 2;
+    const double slackX = shot.imageSize.width - box.width, slackY = shot.imageSize.height - box.height;
+    const double dx = shot.imageSize.width / 2.0 - (box.x + box.width / 2) + shot.shift.x * std::max(0.0, slackX) / 2;
+    const double dy = shot.imageSize.height / 2.0 - (box.y + box.height / 2) + shot.shift.y * std::max(0.0, slackY) / 2;
     return cv::Matx33d(1, 0, dx, 0, 1, dy, 0, 0, 1) * h;
 }
 
@@ -148,43 +148,43 @@ void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33
     cv::warpPerspective(source, image, pictureToImage * levelToPicture, image.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
 }
 
-void PageViewRenderer::applyCamera(cv::Mat& image, const ViewSpec& spec, cv::RNG& rng) {
-    if (spec.blurSigma > 0.1) cv::GaussianBlur(image, image, {0, 0}, spec.blurSigma);
-    if (spec.motionBlur >= 1.5) {
-        const int size = static_cast<int>(std::ceil(spec.motionBlur)) | 1;
+void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng) {
+    if (shot.blurSigma > 0.1) cv::GaussianBlur(image, image, {0, 0}, shot.blurSigma);
+    if (shot.motionBlur >= 1.5) {
+        const int size = static_cast<int>(std::ceil(shot.motionBlur)) | 1;
         cv::Mat kernel = cv::Mat::zeros(size, size, CV_32F);
-        const double a = spec.motionAngleDegrees * CV_PI / 180;
-        const cv::Point2d c(size / 2.0, size / 2.0), d(std::cos(a) * spec.motionBlur / 2, std::sin(a) * spec.motionBlur / 2);
+        const double a = shot.motionAngleDegrees * CV_PI / 180;
+        const cv::Point2d c(size / 2.0, size / 2.0), d(std::cos(a) * shot.motionBlur / 2, std::sin(a) * shot.motionBlur / 2);
         cv::line(kernel, c - d, c + d, cv::Scalar(1), 1, cv::LINE_AA);
         kernel /= cv::sum(kernel)[0];
         cv::filter2D(image, image, -1, kernel);
     }
     cv::Mat light(image.size(), CV_32F);
-    for (int x = 0; x < light.cols; ++x) light.at<float>(0, x) = static_cast<float>(spec.offset + spec.gradient * (double(x) / light.cols - 0.5));
+    for (int x = 0; x < light.cols; ++x) light.at<float>(0, x) = static_cast<float>(shot.offset + shot.gradient * (double(x) / light.cols - 0.5));
     for (int y = 1; y < light.rows; ++y) light.row(0).copyTo(light.row(y));
-    if (spec.noise > 0.1) {
+    if (shot.noise > 0.1) {
         cv::Mat n(image.size(), CV_32F);
-        rng.fill(n, cv::RNG::NORMAL, 0, spec.noise);
+        rng.fill(n, cv::RNG::NORMAL, 0, shot.noise);
         light += n;
     }
     cv::Mat lightColour;
     cv::merge(std::vector<cv::Mat>{light, light, light}, lightColour);
     cv::Mat f;
-    image.convertTo(f, CV_32FC3, spec.gain);
+    image.convertTo(f, CV_32FC3, shot.gain);
     f += lightColour;
     f.convertTo(image, CV_8UC3);
 }
 
-RenderedView PageViewRenderer::render(int picture, const ViewSpec& spec, cv::RNG& rng) const {
+RenderedView PageViewRenderer::render(int picture, const CameraShot& shot, cv::RNG& rng) const {
     RenderedView view;
-    view.image.create(spec.imageSize, CV_8UC3);
+    view.image.create(shot.imageSize, CV_8UC3);
     const cv::Size size = picture >= 0 ? pictureSize(picture) : cv::Size(1000, 1400);
-    view.pictureToImage = viewHomography(spec, size);
+    view.pictureToImage = viewHomography(shot, size);
     const cv::Matx33d planeToImageH = view.pictureToImage * pictureToPlane(size).inv();
     drawDesk(view.image, planeToImageH);
     if (picture >= 0) drawPicture(view.image, picture, view.pictureToImage);
     view.corners = projectCorners(view.pictureToImage, size);
-    applyCamera(view.image, spec, rng);
+    applyCamera(view.image, shot, rng);
     return view;
 }
 

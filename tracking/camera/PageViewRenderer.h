@@ -12,7 +12,7 @@
 namespace tracking {
 
 // How a camera sees a page lying on a desk, and what the camera does to the image.
-struct ViewSpec {
+struct CameraShot {
     cv::Size imageSize{640, 480};
     double fill = 0.7;               // the page's extent over the image in its tighter dimension
     double tiltDegrees = 0;          // angle between the camera's axis and the page's normal
@@ -27,7 +27,7 @@ struct ViewSpec {
     double gradient = 0;             // uneven light across the image, grey levels edge to edge
 
     // A random view of the kinds the tracker must handle.
-    static ViewSpec random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees = 50, double minFill = 0.3,
+    static CameraShot random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees = 50, double minFill = 0.3,
                            double maxFill = 1.0);
 };
 
@@ -49,15 +49,15 @@ public:
     int pictureCount() const { return static_cast<int>(pyramids_.size()); }
     cv::Size pictureSize(int index) const;
 
-    // The desk alone (picture < 0) or with that picture on it, seen as the spec says.
-    RenderedView render(int picture, const ViewSpec& spec, cv::RNG& rng) const;
+    // The desk alone (picture < 0) or with that picture on it, seen as the shot says.
+    RenderedView render(int picture, const CameraShot& shot, cv::RNG& rng) const;
 
     // Building blocks for cameras that move on their own (the virtual camera).
     // `planeToImage` maps desk-plane coordinates (page widths, origin at the page centre, y down)
     // to image pixels.
     void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
-    static void applyCamera(cv::Mat& image, const ViewSpec& spec, cv::RNG& rng);
+    static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng);
 
     // Picture pixels -> desk plane for a picture of that size (centred, one page width = 1).
     static cv::Matx33d pictureToPlane(cv::Size pictureSize);
@@ -65,7 +65,7 @@ public:
     static cv::Matx33d planeToImage(const CameraIntrinsics& k, const cv::Matx33d& rotation, const cv::Vec3d& translation);
 
 private:
-    cv::Matx33d viewHomography(const ViewSpec& spec, cv::Size pictureSize) const;
+    cv::Matx33d viewHomography(const CameraShot& shot, cv::Size pictureSize) const;
 
     std::vector<std::vector<cv::Mat>> pyramids_;
     cv::Mat desk_;

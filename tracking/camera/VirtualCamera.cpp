@@ -52,11 +52,11 @@ bool VirtualCamera::read(cv::Mat& image) {
     const double tilt = 18 + 14 * wobble(0.5 * t, phase + 2);
     const double direction = 12 * t + 40 * phase;
     const double roll = 10 * wobble(0.4 * t, phase + 4) + 0.3 * std::sin(31 * t);
-    ViewSpec spec;
-    spec.imageSize = settings_.imageSize;
-    spec.tiltDegrees = tilt;
-    spec.tiltDirectionDegrees = direction;
-    spec.rollDegrees = roll;
+    CameraShot look;
+    look.imageSize = settings_.imageSize;
+    look.tiltDegrees = tilt;
+    look.tiltDirectionDegrees = direction;
+    look.rollDegrees = roll;
     const double aimX = 0.12 * wobble(0.7 * t, phase + 6) + 1.6 * away, aimY = 0.1 * wobble(0.8 * t, phase + 8) + 0.4 * away;
 
     const double tiltRad = tilt * CV_PI / 180, dirRad = direction * CV_PI / 180;
@@ -80,17 +80,17 @@ bool VirtualCamera::read(cv::Mat& image) {
     }
 
     // Streaks as long as the page moved since the last image, light that drifts slowly.
-    spec.noise = 3;
-    spec.gain = 0.9 + 0.15 * wobble(0.3 * t, phase + 10);
-    spec.offset = 8 * wobble(0.2 * t, phase + 12);
-    spec.gradient = 30 * wobble(0.25 * t, phase + 14);
+    look.noise = 3;
+    look.gain = 0.9 + 0.15 * wobble(0.3 * t, phase + 10);
+    look.offset = 8 * wobble(0.2 * t, phase + 12);
+    look.gradient = 30 * wobble(0.25 * t, phase + 14);
     if (lastCentre_.x >= 0 && centre.x >= 0) {
         const cv::Point2f motion = centre - lastCentre_;
-        spec.motionBlur = std::min(8.0, 0.35 * cv::norm(motion));
-        spec.motionAngleDegrees = std::atan2(motion.y, motion.x) * 180 / CV_PI;
+        look.motionBlur = std::min(8.0, 0.35 * cv::norm(motion));
+        look.motionAngleDegrees = std::atan2(motion.y, motion.x) * 180 / CV_PI;
     }
     lastCentre_ = centre;
-    PageViewRenderer::applyCamera(image, spec, rng_);
+    PageViewRenderer::applyCamera(image, look, rng_);
     return true;
 }
 
