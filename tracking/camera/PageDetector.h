@@ -28,9 +28,9 @@ struct DetectorSettings {
     double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
     float ratio = 0.8f;
-    int minMatches = 10;
-    int minInliers = 12;
-    int candidates = 2;          // targets tried per frame, most votes first
+    int minMatches = 8;
+    int minInliers = 10;
+    int candidates = 3;          // targets tried per frame, most votes first
     int confirmedInliers = 30;    // from this many inliers on, a fit needs no comparison
     double minSimilarity = 0.35;  // picture against image, for fits with fewer inliers
 };
