@@ -172,10 +172,23 @@ cv::Mat paintPage(const BookPage& page, cv::Size size) {
         drawCentredText(img, lines[i], 1160 + 130 * (2 * static_cast<int>(i) + 1) / (2 * static_cast<int>(std::min<std::size_t>(lines.size(), 3))),
                         kWidth - 160, cv::FONT_HERSHEY_COMPLEX, 1.3, 2);
 
+    // The page number on a pill as wide as the label ("5", "cover").
     const std::string label = page.pageLabel.empty() ? "*" : page.pageLabel;
-    cv::circle(img, {kWidth / 2, 1328}, 34, randomColour(rng, 150, 256), cv::FILLED, cv::LINE_AA);
-    cv::circle(img, {kWidth / 2, 1328}, 34, kInk, 3, cv::LINE_AA);
-    drawCentredText(img, label, 1328, 56, cv::FONT_HERSHEY_DUPLEX, 1.1, 2);
+    int baseline = 0;
+    const int labelWidth = cv::getTextSize(label, cv::FONT_HERSHEY_DUPLEX, 1.1, 2, &baseline).width;
+    const int half = std::max(0, labelWidth / 2 - 14);
+    const cv::Scalar pill = randomColour(rng, 150, 256);
+    for (const cv::Scalar& colour : {pill, kInk}) {
+        const int thickness = colour == pill ? cv::FILLED : 3;
+        cv::ellipse(img, {kWidth / 2 - half, 1328}, {34, 34}, 0, 90, 270, colour, thickness, cv::LINE_AA);
+        cv::ellipse(img, {kWidth / 2 + half, 1328}, {34, 34}, 0, -90, 90, colour, thickness, cv::LINE_AA);
+        if (colour == pill) cv::rectangle(img, {kWidth / 2 - half, 1294}, {kWidth / 2 + half, 1362}, pill, cv::FILLED);
+        else {
+            cv::line(img, {kWidth / 2 - half, 1294}, {kWidth / 2 + half, 1294}, kInk, 3, cv::LINE_AA);
+            cv::line(img, {kWidth / 2 - half, 1362}, {kWidth / 2 + half, 1362}, kInk, 3, cv::LINE_AA);
+        }
+    }
+    drawCentredText(img, label, 1328, labelWidth, cv::FONT_HERSHEY_DUPLEX, 1.1, 2);
 
     if (size != img.size()) {
         cv::Mat resized;
