@@ -10,6 +10,7 @@
 
 #include "book/BookPages.h"
 #include "book/PagePainter.h"
+#include "tests/book/TempFolder.h"
 #include "tools/BookCommand.h"
 
 namespace {
@@ -56,12 +57,8 @@ TEST(PagePainter, EveryPageLooksClearlyDifferentAndIsFullOfCorners) {
 
 class BookCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("muddle-book-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    TempFolder temp;
+    std::filesystem::path dir = temp.path() / "out";
 };
 
 TEST_F(BookCommandTest, WritesEveryPagePictureAndThePdf) {

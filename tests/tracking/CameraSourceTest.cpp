@@ -3,6 +3,7 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "tests/book/TempFolder.h"
 #include "tests/tracking/CameraFixture.h"
 #include "tools/TrackCommand.h"
 #include "tracking/camera/CameraOptions.h"
@@ -80,13 +81,6 @@ TEST(PoseSmoother, EasesJitterButFollowsRealMovement) {
 
 class CameraSourceTest : public CameraFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "muddle-camera-source-test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Writes views of a page (or the desk, picture -1) as numbered images.
     std::vector<tracking::RenderedView> writeViews(int picture, int count, int firstNumber) {
         auto r = renderer();
@@ -100,7 +94,8 @@ protected:
         }
         return views;
     }
-    std::filesystem::path dir;
+    TempFolder temp;
+    std::filesystem::path dir = temp.path();
 };
 
 TEST_F(CameraSourceTest, ReportsEveryTargetWithThePageInViewPosedAndTheImageKept) {

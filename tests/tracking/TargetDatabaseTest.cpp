@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "book/BookPages.h"
+#include "tests/book/TempFolder.h"
 #include "book/PagePainter.h"
 #include "tracking/camera/TargetDatabase.h"
 
@@ -15,11 +16,8 @@ using tracking::TargetPicture;
 class TargetDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cache = std::filesystem::temp_directory_path() / "muddle-target-database-test";
-        std::filesystem::remove_all(cache);
         for (const char* name : {"Page05", "Page06"}) pictures.push_back({name, book::paintPage(*book::findPage(name), {250, 350})});
     }
-    void TearDown() override { std::filesystem::remove_all(cache); }
 
     static void expectSameFeatures(const TargetDatabase& a, const TargetDatabase& b) {
         ASSERT_EQ(a.size(), b.size());
@@ -30,7 +28,8 @@ protected:
         }
     }
 
-    std::filesystem::path cache;
+    TempFolder temp;
+    std::filesystem::path cache = temp.path() / "cache";
     std::vector<TargetPicture> pictures;
 };
 
