@@ -86,4 +86,22 @@ TEST_F(PageTrackerTest, TellsWhichPageWasLostWhenAnotherTakesItsPlace) {
     EXPECT_TRUE(swapped);
 }
 
+TEST_F(PageTrackerTest, ImagesChangingSizeMidWayAreSearchedAfresh) {
+    PageTracker tracker(database());
+    auto r = renderer();
+    cv::RNG rng(6);
+    const int page = database()->indexOf("Page19");
+    tracker.process(r.render(page, view(0.8, 10), rng).image);
+    ASSERT_EQ(tracker.report().state, TrackingState::Detected);
+    CameraShot larger = view(0.8, 10);
+    larger.imageSize = {400, 300};
+    bool foundAgain = false;
+    for (int i = 0; i < 4 && !foundAgain; ++i) {
+        const auto seen = r.render(page, larger, rng);
+        const auto& report = tracker.process(seen.image);
+        foundAgain = report.target == page && report.state == TrackingState::Tracked && cornerError(*report.corners, seen.corners) < 3;
+    }
+    EXPECT_TRUE(foundAgain);
+}
+
 }  // namespace

@@ -28,6 +28,12 @@ FollowResult PageFollower::follow(const cv::Mat& grey) {
     FollowResult result;
     result.pictureToImage = last_;
     if (target_ < 0) return result;
+    // A source whose images change size (a folder of photos) cannot be followed across the
+    // change; the page is searched for again.
+    if (previousPyramid_.empty() || previousPyramid_.front().size() != grey.size()) {
+        target_ = -1;
+        return result;
+    }
     const TargetDescription& t = database_->target(target_);
 
     // The corners that lie well inside the previous image.
