@@ -4,6 +4,7 @@
 #include "content/ContentScenes.h"
 #include "tracking/ScriptedTrackerSource.h"
 #include "tracking/TrackerSystem.h"
+#include "tracking/camera/CameraTrackerSource.h"
 
 AppLauncher::AppLauncher(const std::string& dataFolder, std::uint32_t seed) : player_(seed) {
     engine().setPersistentDataPath(dataFolder);
@@ -11,6 +12,12 @@ AppLauncher::AppLauncher(const std::string& dataFolder, std::uint32_t seed) : pl
     tracker_ = source.get();
     engine().system<tracking::TrackerSystem>().setSource(std::move(source));
     content::registerAppScenes(engine().scenes());
+}
+
+void AppLauncher::useCamera(std::unique_ptr<tracking::CameraTrackerSource> camera) {
+    camera_ = camera.get();
+    tracker_ = nullptr;
+    engine().system<tracking::TrackerSystem>().setSource(std::move(camera));
 }
 
 void AppLauncher::open() { engine().scenes().loadNow(content::kLoadingSceneIndex); }

@@ -43,12 +43,24 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 line.screenshotDir = value();
             else if (arg == "--every")
                 line.every = static_cast<int>(integer(1));
+            else if (arg == "--camera")
+                line.camera = static_cast<int>(integer(0));
+            else if (arg == "--video")
+                line.video = value();
+            else if (arg == "--extended-tracking")
+                line.extendedTracking = true;
+            else if (arg == "--page-picker")
+                line.pagePicker = true;
             else
                 throw std::invalid_argument("unknown option " + arg + " (see --help)");
         } catch (const std::invalid_argument& error) {
             err << "muddle: " << error.what() << "\n";
             return std::nullopt;
         }
+    }
+    if (line.camera && !line.video.empty()) {
+        err << "muddle: --camera and --video name two different cameras; give one\n";
+        return std::nullopt;
     }
     return line;
 }
@@ -66,7 +78,12 @@ void CommandLine::printHelp(std::ostream& out) {
            "  --seed N           seed of the engine's random numbers (default 0)\n"
            "  --screenshot DIR   write frames as DIR/frame_NNNNN.png (headless)\n"
            "  --every N          with --screenshot: every N-th frame (default 1)\n"
-           "  --demo             headless: look at each page in turn\n"
+           "  --demo             headless: a short run of the virtual camera over the book\n"
+           "                     (with --page-picker: a look at each page in turn)\n"
+           "  --camera N         see the pages through camera N\n"
+           "  --video PATH       see the pages in a video file or a folder of images\n"
+           "  --extended-tracking  report a page briefly out of sight as extended tracked\n"
+           "  --page-picker      no camera: the number keys (1-9, 0) choose the page in view\n"
            "  --help             this text\n"
            "\n"
            "Scenario commands, one per line (# starts a comment):\n"

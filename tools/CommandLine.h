@@ -17,6 +17,14 @@ struct CommandLine {
     bool demo = false;
     std::string screenshotDir;
     int every = 1;
+    // Where the pages are seen: the virtual camera unless one of these is given (scenarios always
+    // use their own scripted finds and losses).
+    std::optional<int> camera;
+    std::string video;
+    bool extendedTracking = false;
+    bool pagePicker = false;
+
+    bool usesCameraTracker() const { return scenario.empty() && !pagePicker; }
 
     // Nothing (and a message on err) when the arguments make no sense.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);

@@ -5,15 +5,15 @@
 #include <string>
 
 class AppLauncher;
-namespace engine {
-class Engine;
-}
+struct CommandLine;
 
 // Where the app meets the desktop front end.
 
-// Headless pictures of every `every`-th frame into `directory`; false (with a message) if no
+// Headless pictures of every `every`-th frame into `directory`, over the camera's picture (or,
+// without a camera tracker, the page in view lying on the desk); false (with a message) if no
 // offscreen context can be made.
-bool startScreenshots(engine::Engine& engine, const std::string& directory, int every);
+bool startScreenshots(AppLauncher& app, const std::string& directory, int every);
 
-// The app in a window: the number keys choose the page the camera sees. Returns the exit status.
-int runWindowedApp(AppLauncher& app, std::optional<std::int64_t> frames);
+// The app in a window, over the camera's picture; with the page picker the number keys choose
+// the page the camera sees. Returns the exit status.
+int runWindowedApp(AppLauncher& app, const CommandLine& options);

@@ -4,9 +4,11 @@
 
 #include "engine/io/DataFolder.h"
 #include "tools/AppLauncher.h"
+#include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
 #include "tools/DemoTour.h"
 #include "tools/ScenarioRunner.h"
+#include "tracking/camera/CameraTrackerSource.h"
 
 #ifdef MUDDLE_HAS_FRONTEND
 #include "tools/FrontEndRun.h"
@@ -41,6 +43,9 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
     return -1;
 }
 
+// The virtual camera visits a page every seven and a half seconds: the demo shows a few.
+constexpr double kDemoSeconds = 32;
+
 int runApp(const CommandLine& options) {
     const std::string dataDir = options.dataDir.empty() ? engine::DataFolder::defaultPath() : options.dataDir;
     if (!engine::DataFolder::ensureExists(dataDir)) {
@@ -50,11 +55,19 @@ int runApp(const CommandLine& options) {
     AppLauncher app(dataDir, options.seed);
     app.engine().log().setEcho(true);
     const bool headless = options.headless || !options.scenario.empty() || options.demo;
+    if (options.usesCameraTracker()) {
+        std::string error;
+        auto camera = openCameraTracker(options, error);
+        if (!camera) {
+            std::cerr << "muddle: " << error << "\n";
+            return 1;
+        }
+        app.useCamera(std::move(camera));
+    }
 
 #ifdef MUDDLE_HAS_FRONTEND
-    if (!options.screenshotDir.empty() && !startScreenshots(app.engine(), options.screenshotDir, options.every))
-        return 1;
-    if (!headless) return runWindowedApp(app, options.frames);
+    if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every)) return 1;
+    if (!headless) return runWindowedApp(app, options);
 #else
     if (!options.screenshotDir.empty() || !headless) {
         std::cerr << "muddle: this build has no front end; use --headless\n";
@@ -67,12 +80,15 @@ int runApp(const CommandLine& options) {
         std::cerr << "muddle: the app did not finish starting within " << AppLauncher::kMaxStartFrames << " frames\n";
         return 1;
     }
+    matchArCameraToTracker(app);
     int status = 0;
     if (!options.scenario.empty()) {
         ScenarioRunner runner(app.player(), app.tracker(), std::cout, std::cerr);
         status = runner.runFile(options.scenario);
-    } else if (options.demo) {
+    } else if (options.demo && !app.camera()) {
         runDemoTour(app);
+    } else if (options.demo && !options.frames) {
+        app.player().runSeconds(kDemoSeconds);
     }
     if (options.frames) app.player().step(static_cast<int>(*options.frames));
     return status;

@@ -114,7 +114,8 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         list.width = size.width;
         list.height = size.height;
         collector.collect(engine, list);
-        list.background = background;
+        TextureHandle camera = options.cameraPicture ? options.cameraPicture() : nullptr;
+        list.background = camera ? camera : background;
         window.bindDefaultFramebuffer();
         const WindowContext::Size pixels = window.drawableSize();
         renderer.render(list, pixels.width, pixels.height);

@@ -31,6 +31,9 @@ public:
         PagePicker::Report onPagePicked;
         // The camera picture while a page is chosen (none: the empty table top).
         std::function<TextureHandle(const std::string& target)> pagePicture;
+        // A live camera picture, asked once per frame after the step; when it gives one it is
+        // drawn instead of the page picker's picture.
+        std::function<TextureHandle()> cameraPicture;
         // Touches and keys of each frame, after they went to the engine's input.
         std::function<void(Engine&, const WindowFrameInput&)> onInput;
         bool sound = true;

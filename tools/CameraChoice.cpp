@@ -1,0 +1,43 @@
+#include "tools/CameraChoice.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "tools/AppLauncher.h"
+#include "tools/CommandLine.h"
+#include "tracking/camera/BookTargets.h"
+#include "tracking/camera/CameraOptions.h"
+#include "tracking/camera/CameraTrackerSource.h"
+#include "tracking/camera/VirtualCamera.h"
+
+std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLine& options, std::string& error) {
+    tracking::CameraOptions camera;
+    camera.extendedTracking = options.extendedTracking;
+    camera.cacheDir = tracking::defaultFeatureCacheDir();
+    if (options.camera) {
+        camera.kind = tracking::CameraOptions::Kind::Camera;
+        camera.cameraIndex = *options.camera;
+        return tracking::CameraTrackerSource::open(camera, error);
+    }
+    if (!options.video.empty()) {
+        camera.kind = tracking::CameraOptions::Kind::Video;
+        camera.videoPath = options.video;
+        return tracking::CameraTrackerSource::open(camera, error);
+    }
+    const auto pictures = tracking::bookTargetPictures();
+    tracking::VirtualCameraSettings settings;
+    settings.imageSize = {480, 640};  // held upright, like the phone
+    settings.seed = options.seed + 1;
+    tracking::PageTrackerSettings tracker;
+    tracker.reportExtendedTracking = options.extendedTracking;
+    return std::make_unique<tracking::CameraTrackerSource>(std::make_unique<tracking::VirtualCamera>(pictures, settings),
+                                                           tracking::bookTargetDatabase(pictures, camera.cacheDir),
+                                                           tracker);
+}
+
+bool matchArCameraToTracker(AppLauncher& app) {
+    if (!app.camera() || !app.started()) return false;
+    engine::Camera* camera = engine::Camera::main(app.engine());
+    if (!camera) return false;
+    camera->fieldOfView = static_cast<float>(app.camera()->intrinsics().verticalFieldOfViewDegrees());
+    return true;
+}
