@@ -39,7 +39,7 @@ void fillChineseTable(LanguageTable& t) {
     t.add("Music", {"音乐", 80, 0});
     t.add("LanguageSetting", {"语言", 80, 0});
     t.add("CreditsButton", {"制作人员", 60, 0});
-    t.add("OnScanLoss", {"扫描丢失时：", 80, 0, TextAlignment::MiddleLeft});
+    t.add("OnScanLoss", {"页面丢失时：", 80, 0, TextAlignment::MiddleLeft});
     t.add("PausePage", {"总是暂停页面", 50, 0});
     t.add("GamesOnly", {"只暂停游戏", 50, 0});
     t.add("PauseFor", {"暂停时长：", 50, 0, TextAlignment::MiddleLeft});

@@ -42,7 +42,7 @@ void fillDutchTable(LanguageTable& t) {
     t.add("OnScanLoss", {"Als de pagina\nuit beeld raakt:", 65, -45, TextAlignment::MiddleLeft});
     t.add("PausePage", {"Pagina altijd pauzeren", 45, 0});
     t.add("GamesOnly", {"Alleen spellen pauzeren", 45, 0});
-    t.add("PauseFor", {"Pauzeren voor:", 50, 0, TextAlignment::MiddleLeft});
+    t.add("PauseFor", {"Pauzeduur:", 50, 0, TextAlignment::MiddleLeft});
     t.add("PolicyButton", {"Privacybeleid", 50, 0});
     t.add("SupportButton", {"Ondersteuning", 42, 0});
     t.add("DeleteDataButton", {"Gegevens wissen", 45, 0});

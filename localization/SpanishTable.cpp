@@ -20,7 +20,7 @@ void fillSpanishTable(LanguageTable& t) {
     t.add("PumpkinZombiesScore", {"Zombis\nCalabaza", 75, -34.5f});
     t.add("PartyPopperScore", {"Lluvia de\nConfeti", 75, -34.5f});
     t.add("MatchItScore", {"Divaz-Iz", 80, -34.5f});
-    t.add("DariosAdventureScore", {"La aventura\nde Dario", 70, -34.5f});
+    t.add("DariosAdventureScore", {"La aventura\nde Darío", 70, -34.5f});
     t.add("Trophies", {"Trofeos", 38, 0});
     // Purchase and help
     t.add("Purchase", {"Comprar", 110, 0});
@@ -106,7 +106,7 @@ void fillSpanishTable(LanguageTable& t) {
     t.add("Congratulations", {"¡Enhorabuena!", 80, 0});
     t.add("GameTimeDisplay", {"Tiempo:", 80, 0});
     t.add("BestTimeDisplay", {"Mejor tiempo:", 60, 0});
-    t.add("PlatformerTitle", {"La aventura de Dario", 70, -45});
+    t.add("PlatformerTitle", {"La aventura de Darío", 70, -45});
     t.add("PlatformerDescription", {"Recoge todas las botellas de salsa ranch que puedas, ¡pero no te caigas!", 55, -9.06f});
     // Credits headings in the 3D credits scene
     t.add("CreatorWriterProducerMesh", {"Creador, autor y productor", 15, 0});

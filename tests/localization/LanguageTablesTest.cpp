@@ -218,6 +218,25 @@ TEST(LanguageTables, ArabicQuestionAndZombieTextsAreBuiltFromPieces) {
     EXPECT_FLOAT_EQ(question.lineSpacing, -9.06f);
 }
 
+// A heading broken over two lines reads as the one-line title of the same game once joined up.
+std::string joinedLines(std::string text, const std::string& language) {
+    const std::string joint = language == "Chinese" ? "" : " ";
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, joint);
+    return text;
+}
+
+TEST(LanguageTables, TheSameThingHasTheSameNameInEveryRow) {
+    for (const std::string& language : kLanguages) {
+        if (language == "Arabic") continue;  // shaped line by line, so the joined lines differ in order
+        SCOPED_TRACE(language);
+        EXPECT_EQ(joinedLines(entry(language, "DariosAdventureScore").outputText, language),
+                  entry(language, "PlatformerTitle").outputText);
+    }
+    // the scan-loss setting names the banner the reader then sees
+    EXPECT_TRUE(entry("Chinese", "OnScanLoss").outputText.starts_with(entry("Chinese", "PageLost").outputText));
+}
+
 TEST(LanguageTables, TitleAndAuthorMatchTheLoadingScreen) {
     const std::pair<const char*, const char*> titles[] = {
         {"Spanish", "El Embrollo Maravilloso"}, {"Portuguese", "A Trapalhada Maravilhosa"},
