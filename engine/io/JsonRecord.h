@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,20 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// The value a field is written as. A float goes through its shortest decimal form, so -12.3f is
+// written as -12.3 rather than as the double it widens to (-12.300000190734863).
+template <class T>
+const T& jsonFieldValue(const T& value) {
+    return value;
+}
+inline double jsonFieldValue(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
+}
 
 // Reads one field if the object has it; a field of the wrong type keeps its default.
 #define MUDDLE_JSON_READ_FIELD(field)                                      \
@@ -19,7 +34,7 @@ using Json = nlohmann::ordered_json;
         } catch (const nlohmann::ordered_json::exception&) {               \
         }                                                                  \
     }
-#define MUDDLE_JSON_WRITE_FIELD(field) json[#field] = record.field;
+#define MUDDLE_JSON_WRITE_FIELD(field) json[#field] = ::engine::jsonFieldValue(record.field);
 
 // Declares a record's JSON form inside its class: fields in this order are the keys in this order.
 // Missing keys and keys of the wrong type keep the values the default constructor gives.

@@ -30,6 +30,13 @@ TEST(JsonRecordTest, KeysKeepDeclarationOrderInPrettyAndCompactForm) {
     EXPECT_NE(pretty.find("{\n    \"zebra\": true,\n    \"apple\": \"a\""), std::string::npos);
 }
 
+TEST(JsonRecordTest, FloatsAreWrittenInTheirShortestForm) {
+    Sample s;
+    s.middle = -12.3f;
+    EXPECT_NE(toJsonText(s, false).find(R"("middle":-12.3,)"), std::string::npos) << toJsonText(s, false);
+    EXPECT_FLOAT_EQ(fromJsonText<Sample>(toJsonText(s))->middle, -12.3f);
+}
+
 TEST(JsonRecordTest, MissingOrMistypedKeysKeepDefaultsAndNonRecordsAreNothing) {
     auto partial = fromJsonText<Sample>(R"({"apple":"x","middle":"loud","zebra":false})");
     ASSERT_TRUE(partial);
