@@ -90,7 +90,7 @@ TEST_F(LoadingSceneTest, LoadsTheMainSceneBehindTheBarAndUnloadsItself) {
     EXPECT_NE(player.engine().scenes().sceneByBuildIndex(1), nullptr);
 }
 
-TEST_F(LoadingSceneTest, WithoutActivationTheLoadHoldsAtNinetyPercent) {
+TEST_F(LoadingSceneTest, AnUnfinishedLoadKeepsTheLoaderAndItsScene) {
     // A main scene that never finishes: the loader holds the bar and keeps its scene.
     player.engine().scenes().setLoadFrames(1000);
     player.step(20);
