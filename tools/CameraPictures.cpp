@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 #include "tracking/ImageTargetBehaviour.h"
+#include "tracking/TrackerSystem.h"
 #include "tracking/camera/CameraTrackerSource.h"
 #include "tracking/camera/PageViewRenderer.h"
 
@@ -42,8 +43,7 @@ engine::TextureHandle LiveCameraPicture::current() {
     const cv::Mat& image = camera_.latestImage();
     if (image.empty()) return nullptr;
     // The tracker may reuse its image buffer, so every call converts the latest pixels.
-    picture_ = toPicture(image, ++revision_);
-    return picture_;
+    return toPicture(image, ++revision_);
 }
 
 PagePaperPictures::PagePaperPictures() : renderer_(std::make_unique<tracking::PageViewRenderer>()) {}
@@ -66,9 +66,8 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
     const cv::Size size(kPaperWidth, static_cast<int>(screen.height * scale));
     // Desk-plane points (page widths from the page centre, y toward the page's bottom edge) seen
     // through the AR camera: the target lies in its x-z plane with its top edge toward +z.
-    const engine::SceneObject* targetObject = nullptr;
-    for (tracking::ImageTargetBehaviour* t : engine.findObjectsOfType<tracking::ImageTargetBehaviour>(true))
-        if (t->trackedName() == target) targetObject = &t->object();
+    const tracking::ImageTargetBehaviour* found = engine.system<tracking::TrackerSystem>().findTarget(target);
+    const engine::SceneObject* targetObject = found ? &found->object() : nullptr;
     const std::array<cv::Point2f, 4> plane = {cv::Point2f{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     std::array<cv::Point2f, 4> image;
     for (std::size_t i = 0; i < plane.size(); ++i) {
@@ -84,14 +83,14 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
     const auto& pages = book::bookPages();
     const bool known = std::any_of(pages.begin(), pages.end(), [&](const book::BookPage& p) { return p.target == target; });
     if (known) {
-        auto found = pictureIndex_.find(target);
-        if (found == pictureIndex_.end()) {
+        auto index = pictureIndex_.find(target);
+        if (index == pictureIndex_.end()) {
             book::PageLibrary library;
-            found = pictureIndex_.emplace(target, renderer_->addPicture(library.picture(target))).first;
+            index = pictureIndex_.emplace(target, renderer_->addPicture(library.picture(target))).first;
         }
         const cv::Matx33d pictureToImage =
-            cv::Matx33d(planeToImage) * tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(found->second));
-        renderer_->drawPicture(picture, found->second, pictureToImage);
+            cv::Matx33d(planeToImage) * tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(index->second));
+        renderer_->drawPicture(picture, index->second, pictureToImage);
     }
     engine::TextureHandle handle = toPicture(picture, 1);
     cache_[target] = handle;

@@ -29,7 +29,6 @@ public:
 private:
     const tracking::CameraTrackerSource& camera_;
     std::uint64_t revision_ = 0;
-    engine::TextureHandle picture_;
 };
 
 // What the AR camera would see of a page lying on the desk where its target is, for runs whose
