@@ -1,68 +1,76 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonValue.h"
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
-// The value a field is written as. A float goes through its shortest decimal form, so -12.3f is
-// written as -12.3 rather than as the double it widens to (-12.300000190734863).
-template <class T>
-const T& jsonFieldValue(const T& value) {
-    return value;
-}
-inline double jsonFieldValue(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = value;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
-}
-
-// Reads one field if the object has it; a field of the wrong type keeps its default.
-#define MUDDLE_JSON_READ_FIELD(field)                                      \
-    if (auto it = json.find(#field); it != json.end()) {                   \
-        try {                                                              \
-            auto value = record.field;                                     \
-            it->get_to(value);                                             \
-            record.field = std::move(value);                               \
-        } catch (const nlohmann::ordered_json::exception&) {               \
-        }                                                                  \
-    }
-#define MUDDLE_JSON_WRITE_FIELD(field) json[#field] = ::engine::jsonFieldValue(record.field);
+#define MUDDLE_JSON_READ_FIELD(field) ::engine::readJsonMember(json, #field, record.field, path, fellBack);
+// A field whose value has no JSON form (a float that is not finite) is written as the value a
+// fresh record gives it, so the file stays readable.
+#define MUDDLE_JSON_WRITE_FIELD(field)                         \
+    if (auto written = ::engine::writeJsonValue(record.field)) \
+        json[#field] = std::move(*written);                    \
+    else                                                       \
+        json[#field] = ::engine::writeJsonValue(fresh().field).value_or(::engine::Json());
 
 // Declares a record's JSON form inside its class: fields in this order are the keys in this order.
 // Missing keys and keys of the wrong type keep the values the default constructor gives.
-#define MUDDLE_JSON_RECORD(Type, ...)                                                              \
-    friend void to_json(nlohmann::ordered_json& json, const Type& record) {                        \
-        json = nlohmann::ordered_json::object();                                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MUDDLE_JSON_WRITE_FIELD, __VA_ARGS__))            \
-    }                                                                                              \
-    friend void from_json(const nlohmann::ordered_json& json, Type& record) {                      \
-        if (!json.is_object()) return;                                                             \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MUDDLE_JSON_READ_FIELD, __VA_ARGS__))             \
+#define MUDDLE_JSON_RECORD(Type, ...)                                                             \
+    friend void to_json(::engine::Json& json, const Type& record) {                               \
+        std::optional<Type> freshRecord;                                                          \
+        [[maybe_unused]] const auto fresh = [&freshRecord]() -> const Type& {                     \
+            if (!freshRecord) freshRecord.emplace();                                              \
+            return *freshRecord;                                                                  \
+        };                                                                                        \
+        json = ::engine::Json::object();                                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MUDDLE_JSON_WRITE_FIELD, __VA_ARGS__))           \
+    }                                                                                             \
+    friend void muddleReadJson(const ::engine::Json& json, Type& record, const std::string& path, \
+                               ::engine::JsonFallbacks& fellBack) {                               \
+        if (!json.is_object()) {                                                                  \
+            fellBack.push_back(path);                                                             \
+            return;                                                                               \
+        }                                                                                         \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MUDDLE_JSON_READ_FIELD, __VA_ARGS__))            \
+    }                                                                                             \
+    friend void from_json(const ::engine::Json& json, Type& record) {                             \
+        ::engine::JsonFallbacks ignored;                                                          \
+        muddleReadJson(json, record, "", ignored);                                                \
     }
 
 // A record as JSON text: pretty (4-space indent) or compact.
 template <class T>
 std::string toJsonText(const T& record, bool pretty = true) {
-    Json json = record;
+    Json json;
+    to_json(json, record);
     return pretty ? json.dump(4) : json.dump();
+}
+
+// What reading a record from text gave: the record (nothing when the text is not a JSON object)
+// and the fields that kept their defaults because they were missing or unfit.
+template <class T>
+struct JsonRecordRead {
+    std::optional<T> record;
+    JsonFallbacks fellBack;
+};
+
+template <class T>
+JsonRecordRead<T> readJsonRecord(const std::string& text) {
+    JsonRecordRead<T> result;
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return result;
+    result.record.emplace();
+    muddleReadJson(json, *result.record, "", result.fellBack);
+    return result;
 }
 
 // A record from JSON text; text that is not a JSON object counts as no record.
 template <class T>
 std::optional<T> fromJsonText(const std::string& text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    T record{};
-    from_json(json, record);
-    return record;
+    return readJsonRecord<T>(text).record;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/io/FileAccess.h"
@@ -25,7 +27,8 @@ struct Sample {
 
 TEST(JsonRecordTest, KeysKeepDeclarationOrderInPrettyAndCompactForm) {
     const Sample s;
-    EXPECT_EQ(toJsonText(s, false), R"({"zebra":true,"apple":"a","middle":2.5,"items":[{"count":1},{"count":1}]})");
+    EXPECT_EQ(toJsonText(s, false),
+              R"({"zebra":true,"apple":"a","middle":2.5,"items":[{"count":1},{"count":1}]})");
     const std::string pretty = toJsonText(s, true);
     EXPECT_NE(pretty.find("{\n    \"zebra\": true,\n    \"apple\": \"a\""), std::string::npos);
 }
@@ -44,7 +47,79 @@ TEST(JsonRecordTest, MissingOrMistypedKeysKeepDefaultsAndNonRecordsAreNothing) {
     EXPECT_FALSE(partial->zebra);
     EXPECT_FLOAT_EQ(partial->middle, 2.5f);
     EXPECT_EQ(partial->items.size(), 2u);
-    for (const char* broken : {"", "{", "[1,2]", "42", "not json"}) EXPECT_FALSE(fromJsonText<Sample>(broken)) << broken;
+    for (const char* broken : {"", "{", "[1,2]", "42", "not json"})
+        EXPECT_FALSE(fromJsonText<Sample>(broken)) << broken;
+}
+
+struct Placement {
+    bool exists = false;
+    Vec3 position;
+    Quat rotation;
+    std::vector<float> times;
+    std::array<int, 3> counts{};
+    float pauseTime = 2.5f;
+    MUDDLE_JSON_RECORD(Placement, exists, position, rotation, times, counts, pauseTime)
+};
+
+TEST(JsonRecordTest, VectorsQuaternionsAndFloatArraysRoundTripInShortestForm) {
+    Placement p;
+    p.position = {44.8f, -0.1f, 3};
+    p.rotation = {0, 0.7071068f, 0, 0.7071068f};
+    p.times = {0.3f, 12.05f, 1e-7f};
+    p.counts = {1, 2, 3};
+    const std::string text = toJsonText(p, false);
+    EXPECT_EQ(
+        text,
+        R"({"exists":false,"position":{"x":44.8,"y":-0.1,"z":3.0},"rotation":{"x":0.0,"y":0.7071068,"z":0.0,)"
+        R"("w":0.7071068},"times":[0.3,12.05,1e-07],"counts":[1,2,3],"pauseTime":2.5})");
+    const auto read = readJsonRecord<Placement>(text);
+    ASSERT_TRUE(read.record);
+    EXPECT_TRUE(read.fellBack.empty());
+    EXPECT_EQ(read.record->position, p.position);
+    EXPECT_EQ(read.record->rotation.y, p.rotation.y);
+    EXPECT_EQ(read.record->times, p.times);
+    EXPECT_EQ(read.record->counts, p.counts);
+}
+
+TEST(JsonRecordTest, UnfitFieldsFallBackOneByOneAndAreReported) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> fellBack;
+    };
+    const Case cases[] = {
+        {R"({"exists":true,"position":{"x":1,"y":2,"z":3},"rotation":{"x":0,"y":0,"z":0,"w":1},"times":[],"counts":[0,0,0],"pauseTime":1e39})",
+         {"pauseTime"}},
+        {R"({"exists":1,"position":{"x":"a","y":2},"times":[1,"b"],"counts":[4,2.5,1e12,9],"pauseTime":-1e39})",
+         {"exists", "position.x", "position.z", "rotation", "times[1]", "counts[1]", "counts[2]",
+          "pauseTime"}},
+        {R"({"position":[1,2,3],"counts":[7],"times":{"x":1}})",
+         {"exists", "position", "rotation", "times", "counts[1]", "counts[2]", "pauseTime"}},
+    };
+    for (const Case& c : cases) {
+        const auto read = readJsonRecord<Placement>(c.text);
+        ASSERT_TRUE(read.record) << c.text;
+        EXPECT_EQ(read.fellBack, c.fellBack) << c.text;
+        EXPECT_FLOAT_EQ(read.record->pauseTime, 2.5f) << c.text;
+    }
+    const auto mixed = readJsonRecord<Placement>(cases[1].text);
+    EXPECT_EQ(mixed.record->position, Vec3(0, 2, 0));
+    EXPECT_EQ(mixed.record->times, (std::vector<float>{1, 0}));
+    EXPECT_EQ(mixed.record->counts, (std::array<int, 3>{4, 0, 0}));
+}
+
+TEST(JsonRecordTest, ValuesWithoutAJsonFormAreWrittenAsTheFieldsDefault) {
+    Placement p;
+    p.pauseTime = std::numeric_limits<float>::infinity();
+    p.position = {1, std::numeric_limits<float>::quiet_NaN(), 2};
+    p.times = {1, std::numeric_limits<float>::quiet_NaN()};
+    p.exists = true;
+    const auto read = readJsonRecord<Placement>(toJsonText(p));
+    ASSERT_TRUE(read.record);
+    EXPECT_TRUE(read.fellBack.empty());
+    EXPECT_TRUE(read.record->exists);
+    EXPECT_FLOAT_EQ(read.record->pauseTime, 2.5f);
+    EXPECT_EQ(read.record->position, Vec3());
+    EXPECT_TRUE(read.record->times.empty());
 }
 
 class FileAccessTest : public ::testing::Test {
