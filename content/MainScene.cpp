@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "localization/LanguageHub.h"
 #include "menus/UIButtonFunctions.h"
+#include "progress/AchievementsManager.h"
 #include "tracking/ARCamera.h"
 
 namespace content {
@@ -23,16 +24,18 @@ void buildMainScene(engine::Scene& scene) {
     camera.addComponent<engine::Camera>().backgroundColor = engine::Color::fromBytes(30, 30, 36);
 
     engine::SceneObject& settings = scene.createObject("SettingsManager");
-    settings.addComponent<SettingsManager>().appAudioMixer = engine::AudioMixer::create(
-        "AppMixer", {{"Master", ""},
-                     {"SoundEffects", SettingsManager::kSoundVolumeParameter},
-                     {"Music", SettingsManager::kMusicVolumeParameter}});
+    settings.addComponent<SettingsManager>().appAudioMixer =
+        engine::AudioMixer::create("AppMixer", {{"Master", ""},
+                                                {"SoundEffects", SettingsManager::kSoundVolumeParameter},
+                                                {"Music", SettingsManager::kMusicVolumeParameter}});
 
     scene.createObject("LanguageHub").addComponent<LanguageHub>();
+    scene.createObject("AchievementsManager").addComponent<AchievementsManager>();
 
     MenuCanvas menus = buildMenuCanvas(scene);
 
-    auto& pauseHandler = scene.createObject("ApplicationPauseHandler").addComponent<ApplicationPauseHandler>();
+    auto& pauseHandler =
+        scene.createObject("ApplicationPauseHandler").addComponent<ApplicationPauseHandler>();
     pauseHandler.buttonFunctions = menus.buttonFunctions;
     pauseHandler.scanLossBanner = menus.scanLossBanner;
 

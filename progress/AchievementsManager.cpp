@@ -1,0 +1,67 @@
+#include "progress/AchievementsManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/StaticReset.h"
+#include "engine/io/FileAccess.h"
+
+AchievementSaveDataClass AchievementsManager::achievementSaveData;
+std::string AchievementsManager::saveDataLocation;
+
+namespace {
+
+const engine::StaticReset resetAchievementStatics([] {
+    AchievementsManager::achievementSaveData = AchievementSaveDataClass();
+    AchievementsManager::saveDataLocation.clear();
+});
+
+void warn(const std::string& message) {
+    if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
+}
+
+}  // namespace
+
+void AchievementsManager::onWake() {
+    saveDataLocation = engine().persistentDataPath() + kFileName;
+    InitializeSaveDataFiles();
+    // Corrected in memory only; the next save of the record writes them.
+    achievementSaveData.silverTierUnlocked = VerifyTrophyTierUnlocked(0);
+    achievementSaveData.goldTierUnlocked = VerifyTrophyTierUnlocked(1);
+}
+
+void AchievementsManager::InitializeSaveDataFiles() {
+    const std::string& folder = engine().persistentDataPath();
+    (void)folder;
+
+    saveDataLocation = folder + kFileName;
+    Load();
+    Save();
+}
+
+void AchievementsManager::Load() {
+    if (!engine::FileAccess::exists(saveDataLocation)) {
+        achievementSaveData = AchievementSaveDataClass();
+        return;
+    }
+    const std::optional<std::string> text = engine::FileAccess::readAll(saveDataLocation);
+    std::optional<AchievementSaveDataClass> read =
+        text ? engine::fromJsonText<AchievementSaveDataClass>(*text) : std::nullopt;
+    // The hunt and the menus index every array of the record, so a file of another shape counts
+    // as no file at all rather than as a record to trust.
+    if (!read || !read->HasExpectedShape()) {
+        warn(saveDataLocation + " could not be read as the achievement record; starting a fresh one");
+        achievementSaveData = AchievementSaveDataClass();
+        return;
+    }
+    achievementSaveData = std::move(*read);
+}
+
+void AchievementsManager::Save() {
+    if (!engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(achievementSaveData, false)))
+        warn("Could not write " + saveDataLocation + "; the achievements stay as they were on disk");
+}
+
+bool AchievementsManager::VerifyTrophyTierUnlocked(int previousTier) {
+    for (int type = 0; type < static_cast<int>(TrophyTierClass::kTypes); ++type)
+        if (!achievementSaveData.AllStarsCollected(previousTier, type)) return false;
+    return true;
+}

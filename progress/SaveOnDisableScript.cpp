@@ -1,0 +1,7 @@
+#include "progress/SaveOnDisableScript.h"
+
+#include "progress/AchievementsManager.h"
+
+void SaveOnDisableScript::onDisable() {
+    AchievementsManager::Save();
+}
