@@ -4,14 +4,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tracking/ScriptedTrackerSource.h"
 #include "tracking/TrackerSystem.h"
@@ -20,6 +24,8 @@ namespace {
 
 // A tap (or key press) begins in one frame and ends in the next.
 constexpr int kFramesPerTap = 2;
+// The finger of hold, move and release when none is named.
+constexpr int kFirstFinger = 1;
 
 double parseNumber(const std::string& word, const char* what) {
     std::size_t used = 0;
@@ -179,6 +185,9 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
         if (!key) throw Failure{"unknown key " + words[1]};
         engine_.system<engine::Input>().tapKey(*key);
         player_.step(kFramesPerTap);
+    } else if (runPointer(words)) {
+    } else if (command == "wait-until") {
+        waitUntil(words);
     } else if (command == "expect") {
         runExpect(words);
     } else if (command == "dump") {
@@ -195,10 +204,13 @@ void ScenarioRunner::tapScreen(float x, float y) {
 }
 
 void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
-    if (words.size() < 2) throw Failure{"expect what?"};
+    // Wrong use throws invalid_argument, an unmet expectation a Failure (which wait-until retries).
+    if (words.size() < 2) throw std::invalid_argument("expect what?");
     const std::string& what = words[1];
     const auto need = [&](std::size_t count) {
-        if (words.size() != count + 2) throw Failure{"expect " + what + " takes " + std::to_string(count) + " argument(s)"};
+        if (words.size() != count + 2)
+            throw std::invalid_argument("expect " + what + " takes " + std::to_string(count) +
+                                        " argument(s)");
     };
     if (what == "active" || what == "inactive") {
         need(1);
@@ -226,9 +238,155 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
     } else if (what == "json") {
         need(3);
         expectJson(words[2], words[3], words[4]);
+    } else if (what == "log") {
+        need(1);
+        if (!engine_.log().contains(words[2])) throw Failure{"expected the log to hold \"" + words[2] + "\""};
+    } else if (what == "interactable") {
+        need(2);
+        if (words[3] != "true" && words[3] != "false")
+            throw std::invalid_argument("interactable is true or false");
+        const auto& selectable = componentAt<engine::Selectable>(words[2], "button, slider or input field");
+        const bool interactable = selectable.interactable && selectable.groupsAllowInteraction();
+        if (interactable != (words[3] == "true"))
+            throw Failure{"expected " + words[2] + " to be " + (interactable ? "not " : "") + "interactable"};
+    } else if (what == "animator") {
+        need(3);
+        expectAnimator(words[2], words[3], words[4]);
+    } else if (what == "position") {
+        need(5);
+        const engine::Vec3 expected(static_cast<float>(parseNumber(words[3], "x")),
+                                    static_cast<float>(parseNumber(words[4], "y")),
+                                    static_cast<float>(parseNumber(words[5], "z")));
+        const double tolerance = parseNumber(words[6], "tolerance");
+        const engine::Vec3 actual = objectAt(words[2]).transform().position();
+        if (std::fabs(actual.x - expected.x) > tolerance || std::fabs(actual.y - expected.y) > tolerance ||
+            std::fabs(actual.z - expected.z) > tolerance) {
+            std::ostringstream found;
+            found << actual.x << " " << actual.y << " " << actual.z;
+            throw Failure{"expected " + words[2] + " at " + words[3] + " " + words[4] + " " + words[5] +
+                          " (within " + words[6] + "), found " + found.str()};
+        }
+    } else if (what == "json-form") {
+        need(2);
+        expectJsonForm(words[2], words[3]);
     } else {
-        throw Failure{"unknown expectation " + what};
+        throw std::invalid_argument("unknown expectation " + what);
     }
+}
+
+bool ScenarioRunner::runPointer(const std::vector<std::string>& words) {
+    const std::string& command = words[0];
+    engine::Input& input = engine_.system<engine::Input>();
+    // Each verb takes `count` words, then an optional finger number.
+    const auto finger = [&](std::size_t count) {
+        if (words.size() != count + 1 && words.size() != count + 2)
+            throw std::invalid_argument(command + " takes " + std::to_string(count) +
+                                        " argument(s) and a finger number");
+        return words.size() == count + 2 ? static_cast<int>(parseNumber(words.back(), "finger"))
+                                         : kFirstFinger;
+    };
+    const auto point = [&] {
+        return engine::Vec2(static_cast<float>(parseNumber(words[1], "x")),
+                            static_cast<float>(parseNumber(words[2], "y")));
+    };
+    if (command == "hold") {
+        input.pressFinger(finger(2), point());
+    } else if (command == "move") {
+        input.moveFinger(finger(2), point());
+    } else if (command == "release") {
+        input.releaseFinger(finger(0));
+    } else if (command == "hold-object") {
+        const int id = finger(1);
+        input.pressFinger(id, screenPointOf(words[1]));
+        objectFinger_ = id;
+    } else if (command == "release-object") {
+        if (words.size() != 1) throw std::invalid_argument("release-object takes no arguments");
+        if (!objectFinger_) throw Failure{"release-object without hold-object"};
+        input.releaseFinger(*objectFinger_);
+        objectFinger_.reset();
+    } else {
+        return false;
+    }
+    player_.step();  // the finger changes in the next frame's input
+    return true;
+}
+
+engine::Vec2 ScenarioRunner::screenPointOf(const std::string& path) const {
+    engine::SceneObject& object = objectAt(path);
+    if (const auto* rect = object.getComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    if (const auto screen = engine_.system<engine::Input>().screenPointOf(object)) return *screen;
+    throw Failure{path + " has no UI rectangle and no active collider in front of the main camera"};
+}
+
+void ScenarioRunner::waitUntil(const std::vector<std::string>& words) {
+    if (words.size() < 3) throw std::invalid_argument("wait-until takes an expectation and seconds");
+    const double seconds = parseNumber(words.back(), "seconds");
+    std::vector<std::string> expectation = {"expect"};
+    expectation.insert(expectation.end(), words.begin() + 1, words.end() - 1);
+    const double end = engine_.time().unscaledTime() + seconds - 1e-9;
+    while (true) {
+        try {
+            runExpect(expectation);
+            return;
+        } catch (const Failure& failure) {
+            if (engine_.time().unscaledTime() >= end)
+                throw Failure{"still not so after " + words.back() + " seconds: " + failure.message};
+        }
+        player_.step();
+    }
+}
+
+void ScenarioRunner::expectAnimator(const std::string& path, const std::string& what,
+                                    const std::string& expected) {
+    const auto& animator = componentAt<engine::Animator>(path, "animator");
+    if (what == "state") {
+        const std::string state = animator.getCurrentAnimatorStateInfo().name;
+        if (state != expected)
+            throw Failure{"expected " + path + " in state " + expected + ", found " + state};
+        return;
+    }
+    const engine::AnimatorParameter* parameter =
+        animator.controller() ? animator.controller()->findParameter(what) : nullptr;
+    if (!parameter) throw Failure{path + "'s animator has no parameter " + what};
+    std::string actual;
+    switch (parameter->type) {
+        case engine::AnimatorParameterType::Bool:
+            actual = animator.getBool(what) ? "true" : "false";
+            break;
+        case engine::AnimatorParameterType::Trigger:
+            actual = animator.isTriggerSet(what) ? "true" : "false";
+            break;
+        case engine::AnimatorParameterType::Int:
+            actual = std::to_string(animator.getInteger(what));
+            if (parseNumber(expected, "value") == animator.getInteger(what)) return;
+            break;
+        case engine::AnimatorParameterType::Float:
+            actual = std::to_string(animator.getFloat(what));
+            if (std::fabs(parseNumber(expected, "value") - animator.getFloat(what)) <= 1e-4) return;
+            break;
+    }
+    if (actual != expected)
+        throw Failure{"expected " + path + "'s " + what + " = " + expected + ", found " + actual};
+}
+
+void ScenarioRunner::expectJsonForm(const std::string& file, const std::string& form) {
+    if (form != "pretty" && form != "compact") throw std::invalid_argument("json-form is pretty or compact");
+    const auto text = engine::FileAccess::readAll(dataFile(file));
+    if (!text) throw Failure{"expected " + file + " to exist in the data folder"};
+    const engine::Json document = engine::Json::parse(*text, nullptr, false);
+    if (document.is_discarded()) throw Failure{file + " is not JSON"};
+    std::string body = *text;
+    if (!body.empty() && body.back() == '\n') body.pop_back();
+    const bool pretty = body == document.dump(4);
+    const bool compact = body == document.dump();
+    if ((form == "pretty" && !pretty) || (form == "compact" && !compact))
+        throw Failure{"expected " + file + " in " + form + " form, found it " +
+                      (pretty    ? "pretty"
+                       : compact ? "compact"
+                                 : "in neither form")};
 }
 
 void ScenarioRunner::expectJson(const std::string& file, const std::string& key, const std::string& expectedText) {

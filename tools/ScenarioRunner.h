@@ -1,9 +1,12 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/math/Vec2.h"
 
 namespace engine {
 class Engine;
@@ -37,6 +40,14 @@ private:
 
     void runCommand(const std::vector<std::string>& words);
     void runExpect(const std::vector<std::string>& words);
+    // Pointer verbs (hold, move, release, hold-object, release-object); false for other commands.
+    bool runPointer(const std::vector<std::string>& words);
+    void waitUntil(const std::vector<std::string>& words);
+    void expectAnimator(const std::string& path, const std::string& what, const std::string& expected);
+    void expectJsonForm(const std::string& file, const std::string& form);
+    // Where a touch lands on an object: the middle of its UI rectangle, else the middle of its first
+    // active collider as the main camera sees it.
+    engine::Vec2 screenPointOf(const std::string& path) const;
     engine::SceneObject& objectAt(const std::string& path) const;
     template <class T>
     T& componentAt(const std::string& path, const char* kind) const;
@@ -50,4 +61,5 @@ private:
     tracking::ScriptedTrackerSource& tracker_;
     std::ostream& out_;
     std::ostream& err_;
+    std::optional<int> objectFinger_;  // the finger hold-object pressed
 };

@@ -135,7 +135,7 @@ void SceneCollector::collectOverlay(Engine& engine, DrawList& list) {
         if (!rt) continue;
         const Rect onScreen = rt->screenRect(screen);
         if (auto* image = dynamic_cast<Image*>(g)) {
-            UiImageDraw draw{screenRectOf(onScreen), image->color};
+            UiImageDraw draw{screenRectOf(onScreen), image->drawnColor()};
             if (image->sprite) {
                 draw.texture = pictures_.get(image->sprite->texture);
                 draw.uv = uvOf(*image->sprite);
@@ -164,7 +164,8 @@ void SceneCollector::collectOverlay(Engine& engine, DrawList& list) {
             const float scale = local.height > 0 ? onScreen.height / local.height
                                 : canvas                 ? canvas->scaleFactor(screen)
                                                          : 1.f;
-            list.ui.push_back(UiLabelDraw{screenRectOf(onScreen), label->text, styleOf(*label, label->color, scale)});
+            list.ui.push_back(UiLabelDraw{screenRectOf(onScreen), label->text,
+                                          styleOf(*label, label->drawnColor(), scale)});
         }
     }
 }

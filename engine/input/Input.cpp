@@ -49,6 +49,12 @@ void Input::tap(Vec2 position, int fingerId) {
 }
 
 bool Input::tapObject(const SceneObject& object, int fingerId) {
+    const std::optional<Vec2> point = screenPointOf(object);
+    if (point) tap(*point, fingerId);
+    return point.has_value();
+}
+
+std::optional<Vec2> Input::screenPointOf(const SceneObject& object) const {
     const Camera* camera = Camera::main(engine_);
     const Collider* collider = nullptr;
     for (const Collider* c : object.getComponentsInChildren<Collider>())
@@ -56,11 +62,10 @@ bool Input::tapObject(const SceneObject& object, int fingerId) {
             collider = c;
             break;
         }
-    if (!camera || !collider) return false;
+    if (!camera || !collider) return std::nullopt;
     const Vec3 screen = camera->worldToScreenPoint(collider->worldCenter());
-    if (screen.z <= 0) return false;
-    tap(Vec2{screen.x, screen.y}, fingerId);
-    return true;
+    if (screen.z <= 0) return std::nullopt;
+    return Vec2{screen.x, screen.y};
 }
 
 void Input::pressKey(KeyCode key) { pending_.push_back({EventKind::KeyDown, static_cast<int>(key), {}}); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -57,6 +58,8 @@ public:
     // Taps the screen where the main camera sees the centre of the object's first collider.
     // False when there is no main camera, no active collider, or the point is behind the camera.
     bool tapObject(const SceneObject& object, int fingerId = 1);
+    // Where the main camera sees the centre of the object's first active collider, or nothing.
+    std::optional<Vec2> screenPointOf(const SceneObject& object) const;
     void pressKey(KeyCode key);
     void releaseKey(KeyCode key);
     // Down in one frame, up in the next.

@@ -16,6 +16,9 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;
 
+    // The colour it is drawn in: its own, faded by the canvas groups around it.
+    Color drawnColor() const;
+
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
 

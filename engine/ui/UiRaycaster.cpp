@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,7 +37,7 @@ std::vector<Graphic*> UiRaycaster::raycastAll(const Engine& engine, Vec2 screenP
     const std::vector<Graphic*> drawn = graphicsInDrawOrder(engine);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = *it;
-        if (!g->raycastTarget) continue;
+        if (!g->raycastTarget || !CanvasGroup::effectOn(g->object()).blocksRaycasts) continue;
         const RectTransform* rect = g->rectTransform();
         if (rect && rect->containsScreenPoint(screenPoint)) hits.push_back(g);
     }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -184,6 +185,49 @@ TEST_F(TapTest, ReleaseOutsideTheButtonDoesNotClick) {
     input().releaseFinger(1);
     player.step(2);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TapTest, CanvasGroupsAndNonTargetsDecideWhetherTheUiOrTheSceneBehindGetsATap) {
+    box("Below", {0, -2, 5});
+    SceneObject& panel = bottomPanel();
+    Button& button = panel.addComponent<Button>();
+    int clicks = 0;
+    button.onClick.add([&] { ++clicks; });
+    // The group sits on the canvas, a level above the panel: it works on the whole panel.
+    CanvasGroup& group = panel.parent()->addComponent<CanvasGroup>();
+
+    struct Case {
+        bool raycastTarget;
+        bool blocksRaycasts;
+        bool interactable;
+        int clicks;
+        bool sceneTapped;
+    };
+    const Case cases[] = {
+        {true, true, true, 1, false},
+        {false, true, true, 0, true},   // a picture that is no target lets the tap through
+        {true, false, true, 0, true},   // so does a group that blocks no raycasts
+        {true, true, false, 0, false},  // a group that is not interactable still covers the scene
+    };
+    for (const Case& c : cases) {
+        panel.getComponent<Image>()->raycastTarget = c.raycastTarget;
+        group.blocksRaycasts = c.blocksRaycasts;
+        group.interactable = c.interactable;
+        clicks = 0;
+        log.clear();
+        tapAndSettle(screenPointOf("Below"));
+        EXPECT_EQ(clicks, c.clicks) << c.raycastTarget << c.blocksRaycasts << c.interactable;
+        EXPECT_EQ(!log.empty(), c.sceneTapped) << c.raycastTarget << c.blocksRaycasts << c.interactable;
+        EXPECT_EQ(ui().isPointerOverUI(screenPointOf("Below")), !c.sceneTapped);
+    }
+
+    group.alpha = 0.5f;
+    CanvasGroup& inner = panel.addComponent<CanvasGroup>();
+    inner.alpha = 0.5f;
+    EXPECT_FLOAT_EQ(panel.getComponent<Image>()->drawnColor().a, 0.25f);
+    inner.ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(panel.getComponent<Image>()->drawnColor().a, 0.5f);
+    EXPECT_TRUE(button.isInteractable()) << "the outer group no longer counts";
 }
 
 }  // namespace

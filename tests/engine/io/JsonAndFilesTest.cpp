@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/io/RecordFile.h"
 
 using namespace engine;
 
@@ -150,6 +153,49 @@ TEST_F(FileAccessTest, WriteReplacesAtomicallyAndAFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(FileAccess::remove(path));
     EXPECT_TRUE(FileAccess::remove(path));
     EXPECT_FALSE(FileAccess::exists(path));
+}
+
+TEST_F(FileAccessTest, RecordFilesThatCannotServeAreLoggedOnceAndGiveNoRecord) {
+    Log log;
+    const std::string path = (dir / "record.json").string();
+    EXPECT_EQ(RecordFile::load<Placement>(path, "record.json", log).outcome, RecordFile::Outcome::Missing);
+    EXPECT_TRUE(log.entries().empty()) << "a missing file is no error";
+
+    struct Case {
+        const char* problem;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"is a folder", [&] { std::filesystem::create_directory(path); }},
+        {"is not a regular file", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"is a looping link", [&] { std::filesystem::create_symlink(path, path); }},
+        {"is larger than 1024 KB",
+         [&] {
+             ASSERT_TRUE(
+                 FileAccess::writeAll(path, "{\"x\":\"" + std::string(RecordFile::kMaxBytes, 'a') + "\"}"));
+         }},
+        {"is not a JSON object", [&] { ASSERT_TRUE(FileAccess::writeAll(path, "[1, 2]")); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make();
+        log.clear();
+        const auto loaded = RecordFile::load<Placement>(path, "record.json", log);
+        EXPECT_EQ(loaded.outcome, RecordFile::Outcome::Unusable) << c.problem;
+        EXPECT_FALSE(loaded.record) << c.problem;
+        ASSERT_EQ(log.entries().size(), 1u) << c.problem;
+        EXPECT_NE(log.entries()[0].message.find(c.problem), std::string::npos) << log.entries()[0].message;
+    }
+
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(FileAccess::writeAll(path, R"({"exists":true,"pauseTime":1e39})"));
+    log.clear();
+    const auto loaded = RecordFile::load<Placement>(path, "record.json", log);
+    ASSERT_TRUE(loaded.record);
+    EXPECT_TRUE(loaded.record->exists);
+    EXPECT_FLOAT_EQ(loaded.record->pauseTime, 2.5f);
+    EXPECT_TRUE(
+        log.contains("record.json: kept the defaults of position, rotation, times, counts, pauseTime"));
 }
 
 }  // namespace
