@@ -5,12 +5,14 @@
 #include "content/MenuCanvas.h"
 #include "content/PageTargets.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "localization/LanguageHub.h"
 #include "menus/UIButtonFunctions.h"
 #include "progress/AchievementsManager.h"
 #include "tracking/ARCamera.h"
+#include "zombies/ZombieGameManager.h"
 
 namespace content {
 
@@ -30,7 +32,7 @@ void buildMainScene(engine::Scene& scene) {
                                                 {"Music", SettingsManager::kMusicVolumeParameter}});
 
     scene.createObject("LanguageHub").addComponent<LanguageHub>();
-    scene.createObject("AchievementsManager").addComponent<AchievementsManager>();
+    auto& achievements = scene.createObject("AchievementsManager").addComponent<AchievementsManager>();
 
     MenuCanvas menus = buildMenuCanvas(scene);
 
@@ -40,6 +42,10 @@ void buildMainScene(engine::Scene& scene) {
     pauseHandler.scanLossBanner = menus.scanLossBanner;
 
     buildPageTargets(scene, pauseHandler, menus);
+
+    // The save-file set-up reaches every game's controller on its page, shown or not.
+    const engine::SceneObject& master = *scene.engine().find("Master");
+    achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
 }
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/io/FileAccess.h"
+#include "progress/GameSaveFile.h"
+#include "zombies/ZombieGameManager.h"
 
 AchievementSaveDataClass AchievementsManager::achievementSaveData;
 std::string AchievementsManager::saveDataLocation;
@@ -18,6 +20,19 @@ void warn(const std::string& message) {
     if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
 }
 
+const GameSaveFile<ZombieGameManager> kZombieSaveFile{&ZombieGameManager::saveDataPath,
+                                                      ZombieGameManager::kFileName, &ZombieGameManager::Load,
+                                                      &ZombieGameManager::Save};
+
+template <class Controller>
+void setUpIfPresent(const engine::Ref<Controller>& controller, const GameSaveFile<Controller>& file,
+                    const std::string& folder, const char* missingWarning) {
+    if (controller)
+        file.SetUp(*controller, folder);
+    else
+        warn(missingWarning);
+}
+
 }  // namespace
 
 void AchievementsManager::onWake() {
@@ -30,7 +45,10 @@ void AchievementsManager::onWake() {
 
 void AchievementsManager::InitializeSaveDataFiles() {
     const std::string& folder = engine().persistentDataPath();
-    (void)folder;
+    // Seams, in set-up order, for the games whose controllers have not arrived yet: the sticker
+    // page ("/stickerSaveData.json"), Divaz-Iz ("/matchItSaveData.json"), the ranch platformer
+    // ("/ranchSaveData.json") and Vuraz Ozaror ("/pieSaveData.json").
+    setUpIfPresent(zombieSaveSource, kZombieSaveFile, folder, "No Zombie save source found");
 
     saveDataLocation = folder + kFileName;
     Load();

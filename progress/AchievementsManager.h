@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "progress/AchievementSaveDataClass.h"
+
+class ZombieGameManager;
 
 // Owns the one achievement record of the app and, when the main scene wakes, makes sure every
 // save file exists in its current form: first each game's, then achievements.json.
@@ -15,8 +18,11 @@ public:
     static AchievementSaveDataClass achievementSaveData;
     static std::string saveDataLocation;
 
-    // The game controllers whose save files the set-up (and the data deletion) looks after.
-    // (Each arrives with its game.)
+    // The game controllers whose save files the set-up (and the data deletion) looks after, in the
+    // order they are set up. Not yet here, each arriving with its game: stickerSaveSource
+    // (StickerGameScript), matchItSaveSource (MatchItGameManager), ranchSaveSource
+    // (RanchGameControllerScript), pieSaveSource (GameManagePie).
+    engine::Ref<ZombieGameManager> zombieSaveSource;
 
     // Reads achievements.json into the record, or makes a fresh record when there is no file.
     static void Load();

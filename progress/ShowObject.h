@@ -7,4 +7,6 @@
 inline void showObject(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
-inline void showObject(const engine::Ref<engine::SceneObject>& object, bool shown) { showObject(object.get(), shown); }
+inline void showObject(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    showObject(object.get(), shown);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// One game's save file as the set-up at start (and the data deletion) handles it: the controller
+// gets its path in the data folder, reads its file (or a fresh record when there is none) and
+// writes the record straight back in its own form.
+template <class Controller>
+struct GameSaveFile {
+    std::string Controller::*pathField;
+    const char* fileName;  // with its leading "/"
+    void (Controller::*load)();
+    void (Controller::*save)();
+
+    void SetUp(Controller& controller, const std::string& dataFolder) const {
+        controller.*pathField = dataFolder + fileName;
+        (controller.*load)();
+        (controller.*save)();
+    }
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/progress/ProgressFixture.h"
+#include "zombies/ZombieGameManager.h"
+
+namespace {
+
+// The store with every game controller it sets up, as the main scene wires them.
+class SaveFileSetUpTest : public ProgressFixture {
+protected:
+    void start(engine::HeadlessPlayer& run) {
+        engine::Scene& scene = run.createScene("Main");
+        engine::SceneObject& games = scene.createObject("Games");
+        games.setActive(false);  // their pages are not shown
+        // Wired before it wakes, as the main scene's builder does.
+        engine::SceneObject& store = scene.createObject("AchievementsManager");
+        store.setActive(false);
+        auto& manager = store.addComponent<AchievementsManager>();
+        manager.zombieSaveSource = &games.createChild("Zombies").addComponent<ZombieGameManager>();
+        store.setActive(true);
+        run.step();
+    }
+
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const char* name : kFiles) out[name] = fileText(name);
+        return out;
+    }
+
+    static constexpr const char* kFiles[] = {"pumpkinZombiesSaveData.json", "achievements.json"};
+};
+
+TEST_F(SaveFileSetUpTest, AFirstStartWritesEveryGamesFreshRecordAndASecondStartRewritesThemUnchanged) {
+    start(player);
+    const auto first = files();
+    EXPECT_EQ(first.at("pumpkinZombiesSaveData.json"), R"({"highScore":0.0})");
+    for (const auto& [name, text] : first) EXPECT_NE(text, "<no file>") << name;
+
+    engine::HeadlessPlayer second;
+    second.engine().setPersistentDataPath(data.path());
+    start(second);
+    EXPECT_EQ(files(), first);
+}
+
+TEST_F(SaveFileSetUpTest, AStoredGameRecordIsReadAndWrittenBackInItsOwnForm) {
+    data.write("pumpkinZombiesSaveData.json", "{\n    \"highScore\": 61.5\n}");
+    start(player);
+    EXPECT_EQ(fileText("pumpkinZombiesSaveData.json"), R"({"highScore":61.5})");
+    EXPECT_EQ(player.engine().findObjectOfType<ZombieGameManager>(true)->saveDataPath,
+              data.path() + "/pumpkinZombiesSaveData.json");
+}
+
+TEST_F(SaveFileSetUpTest, AGameWithoutItsControllerIsSkippedWithAWarning) {
+    player.createScene("Main").createObject("AchievementsManager").addComponent<AchievementsManager>();
+    player.step();
+    EXPECT_TRUE(player.engine().log().contains("No Zombie save source found", engine::LogLevel::Warning));
+    EXPECT_FALSE(engine::FileAccess::exists(data.file("pumpkinZombiesSaveData.json")));
+    EXPECT_TRUE(engine::FileAccess::exists(data.file("achievements.json")));
+}
+
+}  // namespace
