@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameButtonFunctions.h"
+#include "app/MatchItPauseController.h"
 #include "app/PausePanelParameters.h"
 #include "app/TestPauseScript.h"
 #include "app/TestPauseUIScript.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/core/Log.h"
+#include "matchit/MatchItGameManager.h"
 
 namespace {
 
@@ -214,6 +216,24 @@ TEST_F(TestPauseScriptTest, ABufferRunningOutAfterAUserPauseLowersEveryPanel) {
     EXPECT_FALSE(masked());
     EXPECT_FALSE(menuUp());
     EXPECT_FALSE(darkened());
+}
+
+TEST(MatchItPauseControllerTest, OpeningTheDivazIzPausePanelByAnyRouteStopsTheBoardJudgingTaps) {
+    engine::HeadlessPlayer player;
+    engine::Scene& scene = player.createScene();
+    auto& board = scene.createObject("Board").addComponent<MatchItGameManager>();
+    SceneObject& panel = scene.createObject("PausePanel");
+    panel.setActive(false);
+    panel.addComponent<MatchItPauseController>().manager = &board;
+    player.step();
+
+    for (double timeScale : {1.0, 0.0}) {
+        board.gamePlaying = true;
+        player.engine().time().setTimeScale(timeScale);
+        panel.setActive(true);
+        EXPECT_FALSE(board.gamePlaying) << "time scale " << timeScale;
+        panel.setActive(false);
+    }
 }
 
 TEST(TestPauseScriptStatics, APausedFlagDoesNotOutliveItsEngine) {
