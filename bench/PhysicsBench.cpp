@@ -1,6 +1,7 @@
 // Physics costs: one simulation step of 200 active rigid bodies with colliders (bodies falling
-// onto a floor and onto each other), and 1,000 ray casts against 200 colliders. The baseline is
-// a step of an empty world.
+// onto a floor and onto each other), one frame of 50 one-way platforms whose colliders are
+// switched every step (its "rebuilds" figure must stay 0), and 1,000 ray casts against 200 colliders. The
+// baseline is a step of an empty world.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/HeadlessPlayer.h"
@@ -52,6 +53,46 @@ void BM_Step200Bodies(benchmark::State& state) {
     state.counters["bodies"] = 200;
 }
 BENCHMARK(BM_Step200Bodies);
+
+// The worst case of one-way platforms: every platform's solid collider switches every step (a
+// platform is solid only while the hero falls from above it).
+class SwitchingPlatform : public Component {
+public:
+    void onPhysicsStep() override {
+        Collider& solid = *getComponent<Collider>();
+        solid.setEnabled(!solid.enabled());
+    }
+};
+
+void BM_50OneWayPlatformsSwitchedEveryStep(benchmark::State& state) {
+    Bench b;
+    SceneObject& hero = b.scene.createObject("Hero");
+    hero.transform().setPosition({0, 3, 0});
+    hero.addComponent<SphereCollider>().setRadius(0.3f);
+    Rigidbody& heroBody = hero.addComponent<Rigidbody>();  // bounces through and onto them
+    for (int i = 0; i < 50; ++i) {
+        SceneObject& p = b.scene.createObject("Platform");
+        p.transform().setPosition(
+            {static_cast<float>(i % 10) * 2 - 10, static_cast<float>(i / 10) * 1.5f, 0});
+        p.addComponent<BoxCollider>().setSize({1.5f, 0.25f, 1});
+        Rigidbody& body = p.addComponent<Rigidbody>();
+        body.setKinematic(true);
+        body.setUseGravity(false);
+        p.addComponent<SwitchingPlatform>();
+    }
+    b.player.step(2);
+    const std::int64_t rebuilds = b.world.rebuildCount();
+    for (auto _ : state) {
+        if (hero.transform().position().y < -5) {
+            hero.transform().setPosition({0, 3, 0});
+            heroBody.setVelocity({0, 6, 0});
+        }
+        b.player.step();
+    }
+    state.counters["platforms"] = 50;
+    state.counters["rebuilds"] = static_cast<double>(b.world.rebuildCount() - rebuilds);
+}
+BENCHMARK(BM_50OneWayPlatformsSwitchedEveryStep);
 
 void BM_1000RaycastsAgainst200Colliders(benchmark::State& state) {
     Bench b;

@@ -66,9 +66,15 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTap() {}
+    // Contact events, after the physics step in which they happen; stay comes every step after
+    // the enter while the touch lasts. Exit also comes when a collider of the pair (or its
+    // object) is switched off while touching, at the next step, or destroyed, at once.
     virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
 
 private:
     friend class SceneObject;

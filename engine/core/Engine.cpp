@@ -40,8 +40,10 @@ void Engine::step(double unscaledDelta) {
     time_.beginFrame(unscaledDelta);
     scenes_.advance();
     runStarts();  // a component starts before its first physics step as well as its first update
-    runFixedSteps();
+    // Input first, so that every physics step of this frame sees this frame's touches.
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->input();
+    runFixedSteps();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedSteps();
     runStarts();
     runUpdates();
     routines_.tick(time_);

@@ -184,6 +184,9 @@ void Input::input() {
         }
     }
     pending_ = std::move(waiting);
+}
+
+void Input::afterFixedSteps() {
     deliverTaps();
 }
 

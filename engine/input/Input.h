@@ -16,8 +16,9 @@ class Engine;
 class SceneObject;
 
 // Touches, keys and the mouse for this frame. Front ends and tests inject what happens between
-// frames; each frame's input step turns it into phases, then hands touches that begin to the UI
-// or, when no UI element is under them, to the collider that the main camera sees there.
+// frames; each frame's input step (before its physics steps) turns it into phases. After the
+// physics steps, touches go to the UI and those that begin and find no UI element under them to
+// the collider that the main camera sees there.
 //
 // A finger changes phase at most once per frame, so a press and a release injected together
 // show as Began in one frame and Ended in the next (that is what tap() does).
@@ -69,6 +70,7 @@ public:
     void releaseMouseButton(int button);
 
     void input() override;
+    void afterFixedSteps() override;
 
 private:
     enum class EventKind { Press, Move, Release, Cancel, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove };

@@ -28,6 +28,7 @@ struct BulletLink {
     bool trigger = false;
     bool dynamic = false;  // belongs to a body that the simulation moves
     bool hasShape = true;
+    int layer = 0;  // the object's layer when Bullet last met this object
 
     // The collider behind a contact or hit on child `index` of this object.
     Collider* colliderAt(int index) const {
@@ -48,6 +49,8 @@ struct ColliderNative {
     BulletLink link;
     Vec3 builtScale;
     Vec3 builtParameters;
+    Rigidbody* compoundOf = nullptr;  // the body whose shape holds this collider's
+    bool switchedOn = false;          // enabled on an active object, as the world last heard
     bool inWorld = false;
     bool inCompound = false;
 

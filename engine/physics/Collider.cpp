@@ -10,13 +10,13 @@ namespace engine {
 Collider::Collider() : native_(std::make_unique<ColliderNative>()) {}
 
 Collider::~Collider() {
-    if (world_) world_->remove(*this);
+    if (world_) world_->destroyed(*this, false);
 }
 
 void Collider::setTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
-    if (world_) world_->markDirty();
+    if (world_) world_->changed(*this);
 }
 
 void Collider::setCenter(Vec3 center) {
@@ -26,7 +26,7 @@ void Collider::setCenter(Vec3 center) {
 }
 
 void Collider::shapeChanged() {
-    if (world_) world_->markDirty();
+    if (world_) world_->changed(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -43,7 +43,10 @@ void Collider::onEnable() {
 
 void Collider::onDisable() {
     if (world_) world_->remove(*this);
-    world_ = nullptr;
+}
+
+void Collider::onDestroy() {
+    if (world_) world_->destroyed(*this, true);
 }
 
 }  // namespace engine

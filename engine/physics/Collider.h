@@ -15,7 +15,8 @@ struct ColliderNative;
 
 // A collision volume on its object's layer that moves with the object's transform. Without a
 // rigid body on the object or above it, the collider is static. A trigger reports overlaps but
-// does not push anything. The component's enabled flag switches the volume on and off.
+// does not push anything. The component's enabled flag switches the volume on and off; that is
+// cheap enough to do every physics step (one-way platforms do).
 class Collider : public Component {
 public:
     Collider();
@@ -40,13 +41,14 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 protected:
     void shapeChanged();
 
 private:
     std::unique_ptr<ColliderNative> native_;
-    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;  // the world it joined when first switched on
     Vec3 center_;
     bool isTrigger_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BulletNative.h"
@@ -19,36 +19,54 @@ namespace {
 constexpr float kTouchDistance = 0.001f;
 // Rays without a limit still need an end for Bullet.
 constexpr float kLongestRay = 1e6f;
+constexpr std::uint32_t kAllLayerBits = ~0u;
+
+SceneObject& objectOf(const BulletLink& link) {
+    return link.collider ? link.collider->object() : link.body->object();
+}
+
+bool inLayerRange(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
+
+bool layersMeet(const std::array<std::uint32_t, Layers::kCount>& matrix, int a, int b) {
+    if (!inLayerRange(a) || !inLayerRange(b)) return true;
+    return (matrix[static_cast<std::size_t>(a)] & (1u << b)) != 0;
+}
 
 // Which pairs Bullet should look at: never two colliders without a body, never two parts of one
-// body, and only pairs that can report something (a trigger, or a body the simulation moves).
+// body, only pairs that can report something (a trigger, or a body the simulation moves), and
+// only layers that meet. Pair ignores are left to the narrow phase, so that lifting one needs no
+// new broadphase pass.
 struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const std::array<std::uint32_t, Layers::kCount>& layers) : matrix(layers) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const BulletLink* a = linkOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const BulletLink* b = linkOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b || !a->hasShape || !b->hasShape) return false;
         if (!a->body && !b->body) return false;
         if (a->body && a->body == b->body) return false;
-        return a->trigger || b->trigger || a->dynamic || b->dynamic;
+        if (!(a->trigger || b->trigger || a->dynamic || b->dynamic)) return false;
+        return layersMeet(matrix, a->layer, b->layer);
     }
+
+    const std::array<std::uint32_t, Layers::kCount>& matrix;
 };
 
 void clearCompound(RigidbodyNative& n) {
-    while (n.compound.getNumChildShapes() > 0) n.compound.removeChildShapeByIndex(n.compound.getNumChildShapes() - 1);
+    while (n.compound.getNumChildShapes() > 0)
+        n.compound.removeChildShapeByIndex(n.compound.getNumChildShapes() - 1);
+    for (Collider* c : n.colliders) {
+        c->native().inCompound = false;
+        c->native().compoundOf = nullptr;
+    }
     n.colliders.clear();
 }
 
-// Looks pairs up whichever way round they were met; the event order comes from the lists.
-using PairKey = std::pair<const Collider*, const Collider*>;
-PairKey keyOf(const Collider* a, const Collider* b) { return std::less<const Collider*>{}(a, b) ? PairKey{a, b} : PairKey{b, a}; }
-struct PairKeyHash {
-    std::size_t operator()(const PairKey& k) const {
-        return std::hash<const Collider*>{}(k.first) * 31 + std::hash<const Collider*>{}(k.second);
-    }
-};
-
-SceneObject& objectOf(const BulletLink& link) {
-    return link.collider ? link.collider->object() : link.body->object();
+// Pairs are looked up whichever way round they were met; the event order comes from the lists.
+std::pair<const Collider*, const Collider*> keyOf(const Collider* a, const Collider* b) {
+    return std::less<const Collider*>{}(a, b) ? std::pair{a, b} : std::pair{b, a};
 }
 
 // The nearest hit that passes the layer mask and the trigger switch; remembers the compound child.
@@ -61,7 +79,7 @@ struct NearestRayHit : btCollisionWorld::ClosestRayResultCallback {
         if (!link || !link->hasShape) return false;
         if (link->trigger && !triggers) return false;
         const int layer = objectOf(*link).layer();
-        return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
+        return inLayerRange(layer) && (layerMask & (1u << layer)) != 0;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -94,15 +112,31 @@ std::vector<Ref<Component>> receiversOf(Collider& collider) {
 
 }  // namespace
 
+// The dynamics world, with one addition: contacts of pairs that must not touch are dropped
+// between the narrow phase and the solver, so they neither push nor report.
 struct PhysicsWorld::Bullet {
+    struct FilteredWorld : btDiscreteDynamicsWorld {
+        FilteredWorld(PhysicsWorld& owner, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+                      btCollisionConfiguration* c)
+            : btDiscreteDynamicsWorld(d, b, s, c), owner(owner) {}
+        void performDiscreteCollisionDetection() override {
+            btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+            if (owner.filtering()) owner.dropFilteredContacts();
+        }
+        PhysicsWorld& owner;
+    };
+
+    explicit Bullet(PhysicsWorld& owner)
+        : world(owner, &dispatcher, &broadphase, &solver, &configuration), filter(owner.layerMatrix_) {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    FilteredWorld world;
     PairFilter filter;
-
-    Bullet() { world.getPairCache()->setOverlapFilterCallback(&filter); }
 };
 
 struct PhysicsWorld::Contact {
@@ -118,14 +152,21 @@ struct PhysicsWorld::Pair {
     Ref<Collider> refB;
     bool trigger;
     std::vector<Contact> contacts;
-
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>()) {
+std::size_t PhysicsWorld::ColliderPairHash::operator()(const ColliderPair& p) const {
+    return std::hash<const Collider*>{}(p.first) * 31 + std::hash<const Collider*>{}(p.second);
+}
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    layerMatrix_.fill(kAllLayerBits);
+    bullet_ = std::make_unique<Bullet>(*this);
     bullet_->world.setGravity(toBullet(gravity_));
 }
 
-PhysicsWorld::~PhysicsWorld() { removeAllFromBullet(); }
+PhysicsWorld::~PhysicsWorld() {
+    removeAllFromBullet();
+}
 
 void PhysicsWorld::setGravity(Vec3 gravity) {
     gravity_ = gravity;
@@ -134,26 +175,94 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
         if (body->useGravity() && !body->isKinematic()) body->native().body.setGravity(toBullet(gravity));
 }
 
+bool PhysicsWorld::validLayer(int layer, const char* operation) const {
+    if (inLayerRange(layer)) return true;
+    engine_.log().error(std::string(operation) + ": layer " + std::to_string(layer) +
+                        " is not between 0 and 31");
+    return false;
+}
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!validLayer(layerA, "ignoreLayerCollision") || !validLayer(layerB, "ignoreLayerCollision")) return;
+    if (getIgnoreLayerCollision(layerA, layerB) == ignore) return;
+    const auto a = static_cast<std::size_t>(layerA);
+    const auto b = static_cast<std::size_t>(layerB);
+    if (ignore) {
+        layerMatrix_[a] &= ~(1u << layerB);
+        layerMatrix_[b] &= ~(1u << layerA);
+    } else {
+        layerMatrix_[a] |= 1u << layerB;
+        layerMatrix_[b] |= 1u << layerA;
+        // The broadphase turned such pairs away when they met; only a fresh pass finds them.
+        dirty_ = true;
+    }
+    layersIgnored_ = std::any_of(layerMatrix_.begin(), layerMatrix_.end(),
+                                 [](std::uint32_t row) { return row != kAllLayerBits; });
+}
+
+bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
+    if (!inLayerRange(layerA) || !inLayerRange(layerB)) return false;
+    return !layersMeet(layerMatrix_, layerA, layerB);
+}
+
+int PhysicsWorld::layerCollisionMask(int layer) const {
+    return inLayerRange(layer) ? static_cast<int>(layerMatrix_[static_cast<std::size_t>(layer)])
+                               : Layers::kAllLayers;
+}
+
+void PhysicsWorld::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (&a == &b) return;
+    if (ignore)
+        ignoredPairs_.insert(keyOf(&a, &b));
+    else
+        ignoredPairs_.erase(keyOf(&a, &b));
+}
+
+bool PhysicsWorld::getIgnoreCollision(const Collider& a, const Collider& b) const {
+    return ignoredPairs_.count(keyOf(&a, &b)) > 0;
+}
+
+bool PhysicsWorld::canCollide(const Collider& a, const Collider& b) const {
+    if (!layersMeet(layerMatrix_, a.object().layer(), b.object().layer())) return false;
+    return ignoredPairs_.empty() || !getIgnoreCollision(a, b);
+}
+
 void PhysicsWorld::add(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
-    dirty_ = true;
+    ColliderNative& n = collider.native();
+    if (n.switchedOn) return;
+    n.switchedOn = true;
+    colliders_.push_back(&collider);
+    toggled_.push_back(&collider);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     ColliderNative& n = collider.native();
-    if (n.inWorld) bullet_->world.removeCollisionObject(&n.object);
-    n.inWorld = false;
-    n.inCompound = false;
+    if (!n.switchedOn) return;
+    n.switchedOn = false;
     std::erase(colliders_, &collider);
-    // A body must not keep the shape of a collider that may be gone before the next rebuild.
-    for (Rigidbody* body : bodies_) {
-        RigidbodyNative& b = body->native();
-        if (std::find(b.colliders.begin(), b.colliders.end(), &collider) == b.colliders.end()) continue;
-        std::erase(b.colliders, &collider);
-        if (n.shape) b.compound.removeChildShape(n.shape.get());
-    }
-    forgetPairsOf(collider);
-    dirty_ = true;
+    // It stays in Bullet until the next sync: switched on again before that, nothing changes.
+    toggled_.push_back(&collider);
+}
+
+void PhysicsWorld::destroyed(Collider& collider, bool notify) {
+    collider.native().switchedOn = false;
+    std::erase(colliders_, &collider);
+    std::erase(toggled_, &collider);
+    takeOut(collider);
+    std::erase_if(ignoredPairs_,
+                  [&](const ColliderPair& p) { return p.first == &collider || p.second == &collider; });
+    // Its partners hear the exit now, while the collider still exists.
+    std::vector<Pair> ended;
+    endPairsOf(collider, ended);
+    auto it = std::stable_partition(endedBySwitch_.begin(), endedBySwitch_.end(),
+                                    [&](const Pair& p) { return p.a != &collider && p.b != &collider; });
+    ended.insert(ended.end(), std::make_move_iterator(it), std::make_move_iterator(endedBySwitch_.end()));
+    endedBySwitch_.erase(it, endedBySwitch_.end());
+    if (notify) dispatchEvents({}, {}, ended);
+}
+
+void PhysicsWorld::changed(const Collider& collider) {
+    if (collider.native().inWorld || collider.native().inCompound) dirty_ = true;
 }
 
 void PhysicsWorld::add(Rigidbody& body) {
@@ -165,9 +274,12 @@ void PhysicsWorld::remove(Rigidbody& body) {
     RigidbodyNative& n = body.native();
     if (n.inWorld) bullet_->world.removeRigidBody(&n.body);
     n.inWorld = false;
-    n.colliders.clear();
     clearCompound(n);
     std::erase(bodies_, &body);
+    // Colliders that moved with the body now stand still or follow another body.
+    for (const std::vector<Collider*>* list : {&colliders_, &toggled_})
+        for (Collider* c : *list)
+            if (c->native().link.body == &body) c->native().link.body = nullptr;
     dirty_ = true;
 }
 
@@ -182,6 +294,7 @@ void PhysicsWorld::removeAllFromBullet() {
         if (n.inWorld) bullet_->world.removeCollisionObject(&n.object);
         n.inWorld = false;
         n.inCompound = false;
+        n.compoundOf = nullptr;
     }
 }
 
@@ -200,28 +313,126 @@ void PhysicsWorld::buildShape(Collider& collider) {
 }
 
 void PhysicsWorld::rebuild() {
+    applyToggles(false);  // what was switched off leaves (and reports) first
     removeAllFromBullet();
     for (Rigidbody* body : bodies_) placeBody(*body);
     for (Collider* c : colliders_)
         if (!c->native().inCompound) placeLoneCollider(*c);
     std::erase_if(touching_, [](const Pair& p) { return !p.refA || !p.refB; });
     dirty_ = false;
+    ++rebuildCount_;
+}
+
+void PhysicsWorld::applyToggles(bool placeNew) {
+    const std::vector<Collider*> toggled = std::move(toggled_);
+    toggled_.clear();
+    std::vector<const Collider*> seen;
+    for (Collider* c : toggled) {
+        if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+        seen.push_back(c);
+        const ColliderNative& n = c->native();
+        const bool inBullet = n.inWorld || n.inCompound;
+        if (!n.switchedOn && inBullet) {
+            takeOut(*c);
+            endPairsOf(*c, endedBySwitch_);
+        } else if (n.switchedOn && !inBullet && placeNew) {
+            putIn(*c);
+        }
+    }
+}
+
+bool PhysicsWorld::bodyPlaced(const Rigidbody* body) const {
+    return body && body->native().inWorld && std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end();
+}
+
+void PhysicsWorld::putIn(Collider& collider) {
+    Rigidbody* body = collider.attachedRigidbody();
+    if (bodyPlaced(body) && &body->object() == &collider.object() && !collider.isTrigger())
+        addToCompound(*body, collider);
+    else
+        placeLoneCollider(collider);
+}
+
+void PhysicsWorld::takeOut(Collider& collider) {
+    ColliderNative& n = collider.native();
+    if (n.inWorld) bullet_->world.removeCollisionObject(&n.object);
+    n.inWorld = false;
+    if (n.inCompound && n.compoundOf) removeFromCompound(*n.compoundOf, collider);
+    n.inCompound = false;
+    n.compoundOf = nullptr;
+}
+
+void PhysicsWorld::addToCompound(Rigidbody& body, Collider& collider) {
+    RigidbodyNative& b = body.native();
+    ColliderNative& n = collider.native();
+    if (shapeOutdated(collider)) buildShape(collider);
+    const Vec3 offset = Vec3::scale(collider.center(), collider.transform().lossyScale());
+    b.compound.addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(offset)), n.shape.get());
+    b.colliders.push_back(&collider);
+    n.inCompound = true;
+    n.compoundOf = &body;
+    const bool wasEmpty = !b.link.hasShape;
+    b.link.hasShape = true;
+    body.setMass(body.mass());  // the inertia follows the shape
+    // An empty body was turned away by the broadphase; a fresh proxy meets its neighbours.
+    if (wasEmpty) reseat(body);
+}
+
+void PhysicsWorld::removeFromCompound(Rigidbody& body, Collider& collider) {
+    RigidbodyNative& b = body.native();
+    const auto it = std::find(b.colliders.begin(), b.colliders.end(), &collider);
+    if (it == b.colliders.end()) return;
+    // Bullet swaps the last child into the freed slot; the collider list follows, so that child
+    // indices keep naming the right collider.
+    const auto index = static_cast<std::size_t>(it - b.colliders.begin());
+    b.compound.removeChildShapeByIndex(static_cast<int>(index));
+    b.colliders[index] = b.colliders.back();
+    b.colliders.pop_back();
+    b.compound.recalculateLocalAabb();
+    b.link.hasShape = !b.colliders.empty();
+    body.setMass(body.mass());
+}
+
+void PhysicsWorld::reseat(Rigidbody& body) {
+    RigidbodyNative& n = body.native();
+    if (!n.inWorld) return;
+    bullet_->world.removeRigidBody(&n.body);
+    n.link.layer = body.object().layer();
+    bullet_->world.addRigidBody(&n.body);
+    n.body.setActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::reseat(Collider& collider) {
+    ColliderNative& n = collider.native();
+    if (!n.inWorld) return;
+    bullet_->world.removeCollisionObject(&n.object);
+    n.link.layer = collider.object().layer();
+    bullet_->world.addCollisionObject(&n.object);
+}
+
+void PhysicsWorld::reseatMovedLayers() {
+    for (Collider* c : colliders_)
+        if (c->native().inWorld && c->native().link.layer != c->object().layer()) reseat(*c);
+    for (Rigidbody* body : bodies_)
+        if (body->native().link.layer != body->object().layer()) reseat(*body);
 }
 
 void PhysicsWorld::placeBody(Rigidbody& body) {
     RigidbodyNative& n = body.native();
-    n.colliders.clear();
     clearCompound(n);
     for (Collider* c : colliders_) {
         if (&c->object() != &body.object() || c->isTrigger()) continue;
         buildShape(*c);
         const Vec3 offset = Vec3::scale(c->center(), c->transform().lossyScale());
-        n.compound.addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(offset)), c->native().shape.get());
+        n.compound.addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(offset)),
+                                 c->native().shape.get());
         n.colliders.push_back(c);
         c->native().inCompound = true;
+        c->native().compoundOf = &body;
     }
     n.link.hasShape = !n.colliders.empty();
     n.link.dynamic = !body.isKinematic();
+    n.link.layer = body.object().layer();
     n.body.setCollisionShape(&n.compound);
     const btTransform pose = poseOf(body.transform());
     n.body.setWorldTransform(pose);
@@ -245,6 +456,7 @@ void PhysicsWorld::placeLoneCollider(Collider& collider) {
     n.link.trigger = collider.isTrigger();
     n.link.dynamic = body && !body->isKinematic();
     n.link.hasShape = true;
+    n.link.layer = collider.object().layer();
     int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     n.object.setCollisionFlags(flags);
@@ -258,11 +470,15 @@ void PhysicsWorld::syncTransforms() {
     syncedFrame_ = engine_.time().frameCount();
     if (!dirty_)
         for (Collider* c : colliders_)
-            if (shapeOutdated(*c)) {
+            if ((c->native().inWorld || c->native().inCompound) && shapeOutdated(*c)) {
                 dirty_ = true;
                 break;
             }
-    if (dirty_) rebuild();
+    if (dirty_)
+        rebuild();
+    else
+        applyToggles(true);
+    reseatMovedLayers();
     for (Collider* c : colliders_) {
         ColliderNative& n = c->native();
         if (n.inWorld) n.object.setWorldTransform(poseOf(c->transform(), c->center()));
@@ -305,9 +521,26 @@ void PhysicsWorld::writeBackBodies() {
     }
 }
 
+void PhysicsWorld::dropFilteredContacts() {
+    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+    btPersistentManifold** manifolds = dispatcher.getInternalManifoldPointer();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = manifolds[i];
+        const BulletLink* la = linkOf(m->getBody0());
+        const BulletLink* lb = linkOf(m->getBody1());
+        if (!la || !lb) continue;
+        for (int k = m->getNumContacts() - 1; k >= 0; --k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            const Collider* a = la->colliderAt(p.m_index0);
+            const Collider* b = lb->colliderAt(p.m_index1);
+            if (a && b && !canCollide(*a, *b)) m->removeContactPoint(k);
+        }
+    }
+}
+
 void PhysicsWorld::collectContacts() {
     std::vector<Pair> now;
-    std::unordered_map<PairKey, std::size_t, PairKeyHash> index;
+    std::unordered_map<ColliderPair, std::size_t, ColliderPairHash> index;
     btCollisionDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -329,82 +562,92 @@ void PhysicsWorld::collectContacts() {
                 now.push_back({a, b, Ref<Collider>(a), Ref<Collider>(b), trigger, {}});
             }
             Pair& pair = now[slot->second];
-            const Vec3 point = (fromBullet(p.getPositionWorldOnA()) + fromBullet(p.getPositionWorldOnB())) * 0.5f;
+            const Vec3 point =
+                (fromBullet(p.getPositionWorldOnA()) + fromBullet(p.getPositionWorldOnB())) * 0.5f;
             Vec3 normal = fromBullet(p.m_normalWorldOnB);
             if (pair.a != a) normal = -normal;
             pair.contacts.push_back({point, normal, p.getDistance()});
         }
     }
 
-    std::unordered_set<PairKey, PairKeyHash> before;
-    for (const Pair& old : touching_) before.insert(keyOf(old.a, old.b));
+    std::unordered_map<ColliderPair, bool, ColliderPairHash> before;  // whether the pair is seen again
+    for (const Pair& old : touching_) before.emplace(keyOf(old.a, old.b), false);
     std::vector<Pair> started;
     std::vector<Pair> still;
-    std::unordered_set<PairKey, PairKeyHash> kept;
     for (Pair& pair : now) {
-        const bool wasTouching = before.count(keyOf(pair.a, pair.b)) > 0;
+        const auto known = before.find(keyOf(pair.a, pair.b));
         const bool close = std::any_of(pair.contacts.begin(), pair.contacts.end(),
                                        [](const Contact& c) { return c.separation <= kTouchDistance; });
-        if (wasTouching) {
-            kept.insert(keyOf(pair.a, pair.b));
-            still.push_back(pair);
-        } else if (close)
-            started.push_back(pair);
+        if (known != before.end()) {
+            known->second = true;
+            still.push_back(std::move(pair));
+        } else if (close) {
+            started.push_back(std::move(pair));
+        }
     }
-    std::vector<Pair> ended;
+    std::vector<Pair> ended = std::move(endedBySwitch_);
+    endedBySwitch_.clear();
     for (Pair& old : touching_)
-        if (!kept.count(keyOf(old.a, old.b))) ended.push_back(old);
+        if (!before[keyOf(old.a, old.b)]) ended.push_back(std::move(old));
     touching_ = still;
     touching_.insert(touching_.end(), started.begin(), started.end());
-    dispatchEvents(started, ended);
+    dispatchEvents(started, still, ended);
 }
 
-void PhysicsWorld::dispatchEvents(const std::vector<Pair>& started, const std::vector<Pair>& ended) {
-    auto relativeVelocity = [](Collider& self, Collider& other) {
-        const Rigidbody* mine = self.attachedRigidbody();
-        const Rigidbody* theirs = other.attachedRigidbody();
-        return (mine ? mine->velocity() : Vec3{}) - (theirs ? theirs->velocity() : Vec3{});
-    };
-    for (const Pair& pair : started) {
+void PhysicsWorld::dispatchEvents(const std::vector<Pair>& started, const std::vector<Pair>& still,
+                                  const std::vector<Pair>& ended) {
+    // A handler may destroy or switch off what the next one needs: every call goes through
+    // references taken beforehand and re-checked.
+    enum class Phase { Enter, Stay, Exit };
+    auto deliver = [](const Pair& pair, Phase phase) {
         for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? pair.refA.get() : pair.refB.get();
-            Collider* other = side == 0 ? pair.refB.get() : pair.refA.get();
-            if (!self || !other) continue;
-            const Ref<Collider> otherRef(other);
+            const Ref<Collider>& selfRef = side == 0 ? pair.refA : pair.refB;
+            const Ref<Collider>& otherRef = side == 0 ? pair.refB : pair.refA;
+            if (!selfRef || !otherRef) continue;
+            const std::vector<Ref<Component>> receivers = receiversOf(*selfRef);
             if (pair.trigger) {
-                for (const Ref<Component>& c : receiversOf(*self))
-                    if (c && c->isActiveAndEnabled() && otherRef) c->onTriggerEnter(*otherRef);
+                for (const Ref<Component>& c : receivers) {
+                    if (!c || !c->isActiveAndEnabled() || !otherRef) continue;
+                    if (phase == Phase::Enter) c->onTriggerEnter(*otherRef);
+                    if (phase == Phase::Stay) c->onTriggerStay(*otherRef);
+                    if (phase == Phase::Exit) c->onTriggerExit(*otherRef);
+                }
                 continue;
             }
             Collision collision;
-            collision.collider = other;
-            collision.rigidbody = other->attachedRigidbody();
-            collision.relativeVelocity = relativeVelocity(*self, *other);
-            for (const Contact& c : pair.contacts)
-                collision.contacts.push_back({c.point, side == 0 ? c.normalOnB : -c.normalOnB, c.separation});
-            for (const Ref<Component>& c : receiversOf(*self))
-                if (c && c->isActiveAndEnabled()) c->onCollisionEnter(collision);
+            collision.collider = otherRef;
+            collision.rigidbody = otherRef->attachedRigidbody();
+            const Rigidbody* mine = selfRef->attachedRigidbody();
+            collision.relativeVelocity = (mine ? mine->velocity() : Vec3{}) -
+                                         (collision.rigidbody ? collision.rigidbody->velocity() : Vec3{});
+            if (phase != Phase::Exit)  // a touch that ended has no points left
+                for (const Contact& c : pair.contacts)
+                    collision.contacts.push_back(
+                        {c.point, side == 0 ? c.normalOnB : -c.normalOnB, c.separation});
+            for (const Ref<Component>& c : receivers) {
+                if (!c || !c->isActiveAndEnabled()) continue;
+                if (phase == Phase::Enter) c->onCollisionEnter(collision);
+                if (phase == Phase::Stay) c->onCollisionStay(collision);
+                if (phase == Phase::Exit) c->onCollisionExit(collision);
+            }
         }
-    }
-    for (const Pair& pair : ended) {
-        if (!pair.trigger) continue;
-        for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? pair.refA.get() : pair.refB.get();
-            const Ref<Collider> otherRef = side == 0 ? pair.refB : pair.refA;
-            if (!self || !otherRef) continue;
-            for (const Ref<Component>& c : receiversOf(*self))
-                if (c && c->isActiveAndEnabled() && otherRef) c->onTriggerExit(*otherRef);
-        }
-    }
+    };
+    for (const Pair& pair : ended) deliver(pair, Phase::Exit);
+    for (const Pair& pair : started) deliver(pair, Phase::Enter);
+    for (const Pair& pair : still) deliver(pair, Phase::Stay);
 }
 
-void PhysicsWorld::forgetPairsOf(const Collider& collider) {
-    std::erase_if(touching_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+void PhysicsWorld::endPairsOf(const Collider& collider, std::vector<Pair>& into) {
+    const auto it = std::stable_partition(touching_.begin(), touching_.end(), [&](const Pair& p) {
+        return p.a != &collider && p.b != &collider;
+    });
+    into.insert(into.end(), std::make_move_iterator(it), std::make_move_iterator(touching_.end()));
+    touching_.erase(it, touching_.end());
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, int layerMask,
                                                 TriggerInteraction triggers) {
-    if (dirty_ || syncedFrame_ != engine_.time().frameCount()) syncTransforms();
+    if (dirty_ || !toggled_.empty() || syncedFrame_ != engine_.time().frameCount()) syncTransforms();
     if (!(maxDistance > 0)) return std::nullopt;
     const float length = std::min(maxDistance, kLongestRay);
     const Vec3 direction = ray.direction.normalized();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/HeadlessPlayer.h"
@@ -123,6 +125,30 @@ TEST(KeyCodeNames, KnownAndUnknown) {
     EXPECT_EQ(keyCodeFromName("7"), KeyCode::Alpha7);
     EXPECT_EQ(keyCodeFromName("q"), KeyCode::Q);
     EXPECT_EQ(keyCodeFromName("hyperspace"), std::nullopt);
+}
+
+TEST_F(InputTest, PhysicsStepsSeeTheTouchesOfTheirOwnFrame) {
+    // Remembers, for every physics step, the frame it ran in and the phase of finger 4.
+    class StepWatcher : public Component {
+    public:
+        void onPhysicsStep() override {
+            const Touch* t = engine().system<Input>().findTouch(4);
+            seen.push_back({engine().time().frameCount(), t ? std::optional(t->phase) : std::nullopt});
+        }
+        std::vector<std::pair<std::int64_t, std::optional<TouchPhase>>> seen;
+    };
+    StepWatcher& watcher = scene.createObject("Watcher").addComponent<StepWatcher>();
+    player.step();
+    watcher.seen.clear();
+
+    input().tap({50, 50}, 4);
+    player.step();
+    const std::int64_t tapFrame = player.engine().time().frameCount();
+    player.step();
+    ASSERT_FALSE(watcher.seen.empty());
+    for (const auto& [frame, phase] : watcher.seen)
+        EXPECT_EQ(phase, frame == tapFrame ? TouchPhase::Began : TouchPhase::Ended) << frame;
+    EXPECT_EQ(watcher.seen.front().first, tapFrame);
 }
 
 }  // namespace

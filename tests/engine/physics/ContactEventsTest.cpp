@@ -44,7 +44,7 @@ TEST_F(ContactEventsTest, LandingReportsOneCollisionWithTheContactPointAndNormal
     EXPECT_EQ(ballLog.last.rigidbody, nullptr);
 }
 
-TEST_F(ContactEventsTest, TwoBodiesHearEachOtherWithOpposedNormals) {
+TEST_F(ContactEventsTest, TwoBodiesHearEachOtherWithOpposedNormalsAndPartWithAnExit) {
     SceneObject& left = ball("Left", {-2, 0, 0});
     SceneObject& right = ball("Right", {2, 0, 0});
     ContactLog& leftLog = left.addComponent<ContactLog>(log);
@@ -53,8 +53,12 @@ TEST_F(ContactEventsTest, TwoBodiesHearEachOtherWithOpposedNormals) {
     left.getComponent<Rigidbody>()->setVelocity({2, 0, 0});
     right.getComponent<Rigidbody>()->setVelocity({-2, 0, 0});
 
-    steps(50);
-    EXPECT_THAT(log, UnorderedElementsAre("Left:collision:Right", "Right:collision:Left"));
+    steps(50);  // they meet and bounce apart
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_THAT(std::vector(log.begin(), log.begin() + 2),
+                UnorderedElementsAre("Left:collision:Right", "Right:collision:Left"));
+    EXPECT_THAT(std::vector(log.begin() + 2, log.end()),
+                UnorderedElementsAre("Left:collision-exit:Right", "Right:collision-exit:Left"));
     EXPECT_LT(leftLog.last.contacts.back().normal.x, -0.99f);
     EXPECT_GT(rightLog.last.contacts.back().normal.x, 0.99f);
     EXPECT_EQ(leftLog.last.rigidbody, right.getComponent<Rigidbody>());
