@@ -20,8 +20,9 @@ void buildMainScene(engine::Scene& scene) {
     engine::SceneObject& camera = scene.createObject("ARCamera");
     camera.setTag("MainCamera");
     camera.addComponent<tracking::ARCamera>();
-    // Held above the table, looking down at a page one unit wide that fills the portrait view.
-    camera.transform().setPosition({0, 1.386f, -0.8f});
+    // Held above the table, looking down at the page in view (at the origin) so that it fills the
+    // portrait view. The tracker moves it once a page is seen with a pose.
+    camera.transform().setPosition({0, 27.72f, -16.f});
     camera.transform().setEulerAngles({60, 0, 0});
     camera.addComponent<engine::Camera>().backgroundColor = engine::Color::fromBytes(30, 30, 36);
 

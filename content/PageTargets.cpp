@@ -7,8 +7,8 @@
 #include "app/UIPageTargetBehavior.h"
 #include "content/MenuCanvas.h"
 #include "content/PlaceholderFigures.h"
-#include "content/pages/PageContent.h"
 #include "content/UiBuilding.h"
+#include "content/pages/PageBuilders.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -25,12 +25,6 @@ namespace {
 using engine::Color;
 using engine::PrimitiveType;
 
-// The page target and its (hidden) page scene.
-struct Page {
-    UIPageTargetBehavior& behaviour;
-    engine::SceneObject& scene;
-};
-
 Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPauseHandler& pauseHandler,
              const MenuCanvas& menus) {
     engine::SceneObject& target = master.createChild(name);
@@ -45,42 +39,40 @@ Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPa
     return {behaviour, pageScene};
 }
 
-// The page lies in the target's x-z plane, one unit wide; figures stand on it.
+// The page lies in the target's x-z plane, 20 units wide and 28 tall; figures stand on it.
 constexpr float kOnPage = 0.0f;
 
 void buildFrontCover(Page page) {
-    addFigure(page.scene, "Oren", PrimitiveType::Capsule, Color::fromBytes(255, 118, 117), {-0.15f, 0.15f, 0},
-              {0.1f, 0.15f, 0.1f});
-    addFigure(page.scene, "Horse", PrimitiveType::Box, Color::fromBytes(225, 112, 85), {0.18f, 0.1f, 0},
-              {0.25f, 0.15f, 0.1f});
+    addFigure(page.scene, "Oren", PrimitiveType::Capsule, Color::fromBytes(255, 118, 117), {-3, 3, 0},
+              {2, 3, 2});
+    addFigure(page.scene, "Horse", PrimitiveType::Box, Color::fromBytes(225, 112, 85), {3.6f, 2, 0},
+              {5, 3, 2});
 }
 
 void buildPage03(Page page) {
-    addFigure(page.scene, "Mira", PrimitiveType::Capsule, Color::fromBytes(162, 155, 254), {0, 0.15f, 0},
-              {0.1f, 0.15f, 0.1f});
-    addFigure(page.scene, "Hat", PrimitiveType::Cylinder, Color::fromBytes(253, 203, 110), {0, 0.33f, 0},
-              {0.12f, 0.04f, 0.12f});
+    addFigure(page.scene, "Mira", PrimitiveType::Capsule, Color::fromBytes(162, 155, 254), {0, 3, 0},
+              {2, 3, 2});
+    addFigure(page.scene, "Hat", PrimitiveType::Cylinder, Color::fromBytes(253, 203, 110), {0, 6.6f, 0},
+              {2.4f, 0.8f, 2.4f});
 }
 
 void buildPage05(Page page) {
-    addFigure(page.scene, "TopHat", PrimitiveType::Cylinder, Color::fromBytes(45, 52, 54), {0, 0.06f, 0},
-              {0.16f, 0.12f, 0.16f});
-    addFigure(page.scene, "Bunny", PrimitiveType::Sphere, Color::white(), {0, 0.16f, 0}, {0.1f, 0.1f, 0.1f});
+    addFigure(page.scene, "TopHat", PrimitiveType::Cylinder, Color::fromBytes(45, 52, 54), {0, 1.2f, 0},
+              {3.2f, 2.4f, 3.2f});
+    addFigure(page.scene, "Bunny", PrimitiveType::Sphere, Color::white(), {0, 3.2f, 0}, {2, 2, 2});
 }
 
 void buildPage06(Page page) {
     engine::SceneObject& setUp = page.scene.createChild("SetUp");
-    addFigure(setUp, "Lenore", PrimitiveType::Capsule, Color::fromBytes(0, 184, 148), {-0.12f, 0.15f, 0},
-              {0.1f, 0.15f, 0.1f});
-    engine::SceneObject& pencil =
-        addFigure(setUp, "Pencil", PrimitiveType::Cylinder, Color::fromBytes(253, 203, 110), {0.15f, 0.2f, 0},
-                  {0.04f, 0.3f, 0.04f});
+    addFigure(setUp, "Lenore", PrimitiveType::Capsule, Color::fromBytes(0, 184, 148), {-2.4f, 3, 0},
+              {2, 3, 2});
+    engine::SceneObject& pencil = addFigure(setUp, "Pencil", PrimitiveType::Cylinder,
+                                            Color::fromBytes(253, 203, 110), {3, 4, 0}, {0.8f, 6, 0.8f});
     auto& pencilScript = pencil.addComponent<B06_Pencil>();
     auto& sound = setUp.addComponent<engine::AudioSource>();
     sound.playOnAwake = false;
-    engine::SceneObject& pointCam =
-        addFigure(page.scene, "PointCam", PrimitiveType::Quad, Color::fromBytes(9, 132, 227), {0, kOnPage, 0},
-                  {0.5f, 0.5f, 0.5f});
+    engine::SceneObject& pointCam = addFigure(page.scene, "PointCam", PrimitiveType::Quad,
+                                              Color::fromBytes(9, 132, 227), {0, kOnPage, 0}, {10, 10, 10});
     pointCam.setActive(false);
 
     auto& action = page.behaviour.object().addComponent<B06_Action>();
@@ -110,14 +102,15 @@ void addBoard(Page page, int size) {
     engine::SceneObject& board = page.scene.createChild("Board");
     const Color tileColors[] = {Color::fromBytes(255, 118, 117), Color::fromBytes(116, 185, 255),
                                 Color::fromBytes(85, 239, 196)};
-    const float pitch = 0.66f / static_cast<float>(size);
+    const float pitch = 13.2f / static_cast<float>(size);
     const float centre = (static_cast<float>(size) - 1) / 2;
     for (int row = 0; row < size; ++row)
         for (int col = 0; col < size; ++col)
             addFigure(board, "Tile" + std::to_string(row * size + col), PrimitiveType::Box,
-                      tileColors[(row + col) % 3], {(static_cast<float>(col) - centre) * pitch, 0.02f,
-                                                    (static_cast<float>(row) - centre) * pitch},
-                      {pitch * 0.9f, 0.04f, pitch * 0.9f});
+                      tileColors[(row + col) % 3],
+                      {(static_cast<float>(col) - centre) * pitch, 0.4f,
+                       (static_cast<float>(row) - centre) * pitch},
+                      {pitch * 0.9f, 0.8f, pitch * 0.9f});
 }
 
 void buildPage09(Page page) {
@@ -137,65 +130,71 @@ void buildPage31(Page page) {
 void buildPartyPopperStage(Page page) {
     for (int i = 0; i < 4; ++i)
         addFigure(page.scene, "Launcher" + std::to_string(i), PrimitiveType::Cylinder,
-                  Color::fromBytes(253, 121, 168), {-0.33f + 0.22f * static_cast<float>(i), 0.05f, -0.3f},
-                  {0.08f, 0.05f, 0.08f});
+                  Color::fromBytes(253, 121, 168), {-6.6f + 4.4f * static_cast<float>(i), 1, -6},
+                  {1.6f, 1, 1.6f});
     addPauseMenu(page);
 }
 void buildZombieStage(Page page) {
     for (int i = 0; i < 3; ++i)
-        addFigure(page.scene, "Pumpkin" + std::to_string(i), PrimitiveType::Sphere, Color::fromBytes(230, 126, 34),
-                  {-0.25f + 0.25f * static_cast<float>(i), 0.06f, 0.1f * static_cast<float>(i % 2)},
-                  {0.12f, 0.1f, 0.12f});
+        addFigure(page.scene, "Pumpkin" + std::to_string(i), PrimitiveType::Sphere,
+                  Color::fromBytes(230, 126, 34),
+                  {-5 + 5 * static_cast<float>(i), 1.2f, 2 * static_cast<float>(i % 2)}, {2.4f, 2, 2.4f});
     addPauseMenu(page);
 }
 void buildPlatformerStage(Page page) {
     for (int i = 0; i < 3; ++i)
-        addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box, Color::fromBytes(108, 92, 231),
-                  {-0.3f + 0.3f * static_cast<float>(i), 0.05f + 0.06f * static_cast<float>(i), 0},
-                  {0.22f, 0.03f, 0.12f});
-    addFigure(page.scene, "Dario", PrimitiveType::Capsule, Color::fromBytes(0, 206, 201), {-0.3f, 0.14f, 0},
-              {0.06f, 0.08f, 0.06f});
+        addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box,
+                  Color::fromBytes(108, 92, 231),
+                  {-6 + 6 * static_cast<float>(i), 1 + 1.2f * static_cast<float>(i), 0}, {4.4f, 0.6f, 2.4f});
+    addFigure(page.scene, "Dario", PrimitiveType::Capsule, Color::fromBytes(0, 206, 201), {-6, 2.8f, 0},
+              {1.2f, 1.6f, 1.2f});
     addPauseMenu(page);
 }
 
-using PageBuilder = void (*)(Page);
+// A page whose scene holds nothing yet.
+void buildEmptyPage(Page) {}
+
+// A builder that needs only the page scene.
+template <void (*Build)(engine::SceneObject&)>
+void sceneOnly(Page page) {
+    Build(page.scene);
+}
 
 struct PageEntry {
     const char* target;
     PageBuilder build;
 };
 
-// Every page target of the book, in print order. A target without a builder here has its
-// figures from the page content builders.
+// Every page target of the book, in print order, with the builder of its page scene.
 constexpr PageEntry kPages[] = {
     {"FrontCover", buildFrontCover},
-    {"TitlePage", nullptr},
+    {"TitlePage", buildEmptyPage},
     {"Page03", buildPage03},
     {"Page05", buildPage05},
     {"Page06", buildPage06},
-    {"BiopicPage", nullptr},
+    {"BiopicPage", sceneOnly<pages::buildWexleyBiopic>},
     {"Page09", buildPage09},
     {"Page11", buildPartyPopperStage},
     {"Page13", buildZombieStage},
     {"Page15", buildPlatformerStage},
-    {"Page17", nullptr},
-    {"Page19", nullptr},
-    {"Page21", nullptr},
-    {"Page23", nullptr},
+    {"Page17", sceneOnly<pages::buildDroneField>},
+    {"Page19", sceneOnly<pages::buildCactusParty>},
+    {"Page21", sceneOnly<pages::buildPicnicSplats>},
+    {"Page23", sceneOnly<pages::buildShuttleCatch>},
     {"Page25", buildPage25},
-    {"Page27", nullptr},
-    {"Page29", nullptr},
+    {"Page27", sceneOnly<pages::buildClassroom>},
+    {"Page29", sceneOnly<pages::buildPlayground>},
     {"Page31", buildPage31},
-    {"Page33", nullptr},
-    {"Page35", nullptr},
-    {"Page37", nullptr},
-    {"Page41", nullptr},
-    {"Page45", nullptr},
-    {"Page49", nullptr},
-    {"StickerPage", nullptr},
-    {"BackCover", nullptr},
-    {"WrongBookWondrousDays", nullptr},
-    {"WrongBookGlassRiddle", nullptr},
+    {"Page33", sceneOnly<pages::buildGarden>},
+    {"Page35", sceneOnly<pages::buildKitchen>},
+    {"Page37", sceneOnly<pages::buildPaperBird>},
+    {"Page41", sceneOnly<pages::buildLibrary>},
+    {"Page45", sceneOnly<pages::buildBusStop>},
+    {"Page49", sceneOnly<pages::buildChameleon>},
+    {"StickerPage", sceneOnly<pages::buildStickerBoard>},
+    {"BackCover", sceneOnly<pages::buildBackCover>},
+    {"WrongBookWondrousDays", sceneOnly<pages::buildWrongBookWondrousDays>},
+    {"WrongBookGlassRiddle", sceneOnly<pages::buildWrongBookGlassRiddle>},
 };
 
 }  // namespace
@@ -212,13 +211,13 @@ const std::vector<std::string>& pageTargetNames() {
 void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandler, const MenuCanvas& menus) {
     engine::SceneObject& master = scene.createObject("Master");
     master.setTag(kMasterTag);
-    for (const PageEntry& entry : kPages) {
-        const Page page = addPage(master, entry.target, pauseHandler, menus);
-        if (entry.build)
-            entry.build(page);
-        else
-            buildPageContent(entry.target, page.scene);
-    }
+    for (const PageEntry& entry : kPages) entry.build(addPage(master, entry.target, pauseHandler, menus));
+}
+
+PageBuilder pageBuilder(std::string_view target) {
+    for (const PageEntry& entry : kPages)
+        if (target == entry.target) return entry.build;
+    return nullptr;
 }
 
 }  // namespace content

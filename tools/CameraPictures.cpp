@@ -9,8 +9,9 @@
 #include "book/PageLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "tracking/ImageTargetBehaviour.h"
+#include "tracking/PageSize.h"
 #include "tracking/TrackerSystem.h"
 #include "tracking/camera/CameraTrackerSource.h"
 #include "tracking/camera/PageViewRenderer.h"
@@ -51,27 +52,34 @@ PagePaperPictures::PagePaperPictures() : renderer_(std::make_unique<tracking::Pa
 PagePaperPictures::~PagePaperPictures() = default;
 
 engine::TextureHandle PagePaperPictures::current(engine::Engine& engine) {
+    if (const tracking::ImageTargetBehaviour* inView = engine.system<tracking::TrackerSystem>().pageInView())
+        if (seesPage(inView->currentStatus())) return of(engine, inView->trackedName());
     for (tracking::ImageTargetBehaviour* target : engine.findObjectsOfType<tracking::ImageTargetBehaviour>())
         if (seesPage(target->currentStatus())) return of(engine, target->trackedName());
     return of(engine, "");
 }
 
 engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::string& target) {
-    if (auto it = cache_.find(target); it != cache_.end()) return it->second;
     const engine::Camera* camera = engine::Camera::main(engine);
     const engine::Screen& screen = engine.system<engine::Screen>();
     if (!camera || screen.width <= 0 || screen.height <= 0) return nullptr;
+    // A picture holds as long as the camera stays where it was when the picture was made.
+    const CameraPlace place{camera->transform().position(), camera->transform().rotation(),
+                            camera->fieldOfView, screen.width, screen.height};
+    if (auto it = cache_.find(target); it != cache_.end() && it->second.place == place)
+        return it->second.picture;
 
     const double scale = static_cast<double>(kPaperWidth) / screen.width;
     const cv::Size size(kPaperWidth, static_cast<int>(screen.height * scale));
     // Desk-plane points (page widths from the page centre, y toward the page's bottom edge) seen
-    // through the AR camera: the target lies in its x-z plane with its top edge toward +z.
+    // through the AR camera: the target lies in its x-z plane with its top edge toward +z, the
+    // page in view at the origin.
     const tracking::ImageTargetBehaviour* found = engine.system<tracking::TrackerSystem>().findTarget(target);
     const engine::SceneObject* targetObject = found ? &found->object() : nullptr;
     const std::array<cv::Point2f, 4> plane = {cv::Point2f{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     std::array<cv::Point2f, 4> image;
     for (std::size_t i = 0; i < plane.size(); ++i) {
-        const engine::Vec3 local{plane[i].x, 0, -plane[i].y};
+        const engine::Vec3 local = engine::Vec3{plane[i].x, 0, -plane[i].y} * tracking::kPageWidth;
         const engine::Vec3 world = targetObject ? targetObject->transform().transformPoint(local) : local;
         const engine::Vec3 s = camera->worldToScreenPoint(world);
         image[i] = {static_cast<float>(s.x * scale), static_cast<float>(size.height - s.y * scale)};
@@ -81,7 +89,8 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
     cv::Mat picture(size, CV_8UC3);
     renderer_->drawDesk(picture, cv::Matx33d(planeToImage));
     const auto& pages = book::bookPages();
-    const bool known = std::any_of(pages.begin(), pages.end(), [&](const book::BookPage& p) { return p.target == target; });
+    const bool known =
+        std::any_of(pages.begin(), pages.end(), [&](const book::BookPage& p) { return p.target == target; });
     if (known) {
         auto index = pictureIndex_.find(target);
         if (index == pictureIndex_.end()) {
@@ -89,10 +98,11 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
             index = pictureIndex_.emplace(target, renderer_->addPicture(library.picture(target))).first;
         }
         const cv::Matx33d pictureToImage =
-            cv::Matx33d(planeToImage) * tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(index->second));
+            cv::Matx33d(planeToImage) *
+            tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(index->second));
         renderer_->drawPicture(picture, index->second, pictureToImage);
     }
     engine::TextureHandle handle = toPicture(picture, 1);
-    cache_[target] = handle;
+    cache_[target] = {place, handle};
     return handle;
 }

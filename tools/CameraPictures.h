@@ -8,6 +8,8 @@
 #include <opencv2/core.hpp>
 
 #include "engine/frontend/DrawList.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 class Engine;
@@ -46,5 +48,16 @@ public:
 private:
     std::unique_ptr<tracking::PageViewRenderer> renderer_;
     std::map<std::string, int> pictureIndex_;
-    std::map<std::string, engine::TextureHandle> cache_;
+    struct CameraPlace {
+        engine::Vec3 position;
+        engine::Quat rotation;
+        float fieldOfView = 0;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const CameraPlace&) const = default;
+    };
+    struct CachedPicture {
+        CameraPlace place;
+        engine::TextureHandle picture;
+    };
+    std::map<std::string, CachedPicture> cache_;
 };

@@ -15,16 +15,10 @@ void ImageTargetBehaviour::UnregisterTrackableEventHandler(const engine::Compone
     std::erase_if(handlers_, [&](const Registration& r) { return !r.owner || r.owner.get() == &owner; });
 }
 
-void ImageTargetBehaviour::report(TrackingState state, const std::optional<TargetPose>& poseFromCamera,
-                                  const engine::Transform* camera) {
-    if (poseFromCamera && state != TrackingState::NoPose) {
-        if (camera) {
-            transform().setPosition(camera->transformPoint(poseFromCamera->position));
-            transform().setRotation(camera->rotation() * poseFromCamera->rotation);
-        } else {
-            transform().setPosition(poseFromCamera->position);
-            transform().setRotation(poseFromCamera->rotation);
-        }
+void ImageTargetBehaviour::report(TrackingState state, const std::optional<TargetPose>& placement) {
+    if (placement && state != TrackingState::NoPose) {
+        transform().setPosition(placement->position);
+        transform().setRotation(placement->rotation);
     }
     if (state == state_) return;
     const TrackingState previous = state_;

@@ -28,9 +28,10 @@ public:
     void RegisterTrackableEventHandler(engine::Component& owner, StateHandler handler);
     void UnregisterTrackableEventHandler(const engine::Component& owner);
 
-    // Tracker side: a new observation of this target. Handlers hear it only if the state changed.
-    void report(TrackingState state, const std::optional<TargetPose>& poseFromCamera,
-                const engine::Transform* camera);
+    // Tracker side: a new observation of this target, with where it now lies in the world (the
+    // tracker works that out: the page in view at the origin, others relative to the moved
+    // camera). Handlers hear it only if the state changed.
+    void report(TrackingState state, const std::optional<TargetPose>& placement);
 
 private:
     struct Registration {

@@ -10,7 +10,7 @@
 
 namespace tracking {
 
-// Where a page lies relative to the AR camera, in world units (one unit = the page's width),
+// Where a page lies relative to the AR camera, in world units (the page is kPageWidth wide),
 // left-handed like the rest of the world. The page picture lies in the target's local x-z plane,
 // its top edge toward +z, facing +y.
 struct TargetPose {

@@ -1,10 +1,24 @@
 #include "tracking/TrackerSystem.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "tracking/ARCamera.h"
 #include "tracking/ImageTargetBehaviour.h"
 
 namespace tracking {
+
+namespace {
+
+// The moment the app shows a page's scene.
+bool becomesFound(TrackingState previous, TrackingState current) {
+    const auto found = [](TrackingState s) {
+        return s == TrackingState::Detected || s == TrackingState::Tracked;
+    };
+    return found(current) && !found(previous);
+}
+
+}  // namespace
 
 ImageTargetBehaviour* TrackerSystem::findTarget(const std::string& name) const {
     for (ImageTargetBehaviour* target : engine_.findObjectsOfType<ImageTargetBehaviour>())
@@ -12,14 +26,52 @@ ImageTargetBehaviour* TrackerSystem::findTarget(const std::string& name) const {
     return nullptr;
 }
 
+void TrackerSystem::placeCamera(const TargetPose& pageFromCamera) const {
+    ARCamera* camera = engine_.findObjectOfType<ARCamera>();
+    if (!camera) return;
+    // The page at the origin is seen at `pageFromCamera`: the camera is that pose, inverted.
+    const engine::Quat rotation = pageFromCamera.rotation.inverse();
+    camera->transform().setRotation(rotation);
+    camera->transform().setPosition(-(rotation * pageFromCamera.position));
+}
+
 void TrackerSystem::input() {
     if (!source_) return;
     const std::vector<TargetObservation> observations = source_->poll(engine_.time().unscaledTime());
     if (observations.empty()) return;
+
+    struct Seen {
+        ImageTargetBehaviour& target;
+        const TargetObservation& observation;
+    };
+    std::vector<Seen> seen;
+    for (const TargetObservation& o : observations)
+        if (ImageTargetBehaviour* target = findTarget(o.target)) seen.push_back({*target, o});
+
+    // Settle the page in view and the camera first, so that every handler (which may show a
+    // page scene) already sees the world as it is this frame.
+    for (const Seen& s : seen)
+        if (becomesFound(s.target.currentStatus(), s.observation.state)) pageInView_ = &s.target;
+    const auto hasPose = [](const TargetObservation& o) {
+        return o.pose && o.state != TrackingState::NoPose;
+    };
+    for (const Seen& s : seen)
+        if (&s.target == pageInView_.get() && hasPose(s.observation)) placeCamera(*s.observation.pose);
+
     const ARCamera* camera = engine_.findObjectOfType<ARCamera>();
-    for (const TargetObservation& seen : observations)
-        if (ImageTargetBehaviour* target = findTarget(seen.target))
-            target->report(seen.state, seen.pose, camera ? &camera->transform() : nullptr);
+    for (const Seen& s : seen) {
+        std::optional<TargetPose> placement;
+        if (&s.target == pageInView_.get()) {
+            placement = TargetPose{{}, engine::Quat::identity()};
+        } else if (hasPose(s.observation)) {
+            placement = *s.observation.pose;
+            if (camera) {
+                placement->position = camera->transform().transformPoint(s.observation.pose->position);
+                placement->rotation = camera->transform().rotation() * s.observation.pose->rotation;
+            }
+        }
+        s.target.report(s.observation.state, placement);
+    }
 }
 
 }  // namespace tracking

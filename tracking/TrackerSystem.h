@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "tracking/TrackerSource.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ class ImageTargetBehaviour;
 
 // The per-frame tracker: before the components' updates it asks its source what it sees and
 // passes each observation to the page target of that name, whose handlers then hear any change.
+//
+// The page in view (the one found last, whose scene the app shows) stays at the world origin
+// with the world's axes, so that page content and physics can count on the page's own units and
+// on gravity pointing into the paper. The AR camera moves instead, by the inverse of that page's
+// pose; other pages seen at the same time are placed relative to the moved camera.
 class TrackerSystem : public engine::EngineSystem {
 public:
     explicit TrackerSystem(engine::Engine& engine) : engine_(engine) {}
@@ -25,12 +31,17 @@ public:
 
     // The active page target with this tracked name, if any.
     ImageTargetBehaviour* findTarget(const std::string& name) const;
+    // The page at the world origin: the one most recently detected or tracked; null before any.
+    ImageTargetBehaviour* pageInView() const { return pageInView_.get(); }
 
     void input() override;
 
 private:
+    void placeCamera(const TargetPose& pageFromCamera) const;
+
     engine::Engine& engine_;
     std::unique_ptr<TrackerSource> source_;
+    engine::Ref<ImageTargetBehaviour> pageInView_;
 };
 
 }  // namespace tracking

@@ -11,16 +11,16 @@ namespace {
 // A book lying on the page with its title on the cover.
 engine::SceneObject& addClosedBook(engine::SceneObject& parent, const std::string& title, Color cover) {
     engine::SceneObject& book = parent.createChild("Book");
-    addPart(book, "Cover", PrimitiveType::Box, cover, {0, 0.01f, 0}, {0.7f, 0.02f, 1});
-    addPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0.005f, 0.01f, 0},
-            {0.7f, 0.016f, 0.98f});
-    addPageText(book, "Title", title, {0, 0.022f, 0.32f}, 0.05f, Color::white());
+    addPart(book, "Cover", PrimitiveType::Box, cover, {0, 0.2f, 0}, {14, 0.4f, 20});
+    addPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0.1f, 0.2f, 0},
+            {14, 0.32f, 19.6f});
+    addPageText(book, "Title", title, {0, 0.44f, 6.4f}, 1, Color::white());
     return book;
 }
 
 // A big question mark standing on the cover: this is another book.
 void addQuestionMark(engine::SceneObject& parent, Vec3 position) {
-    addPageText(parent, "QuestionMark", "?", position + Vec3{0, 0.1f, 0}, 0.18f, Color::fromBytes(253, 203, 110),
+    addPageText(parent, "QuestionMark", "?", position + Vec3{0, 2, 0}, 3.6f, Color::fromBytes(253, 203, 110),
                 {0, 0, 0});
 }
 
@@ -28,47 +28,48 @@ void addQuestionMark(engine::SceneObject& parent, Vec3 position) {
 
 void buildStickerBoard(engine::SceneObject& pageScene) {
     engine::SceneObject& board = pageScene.createChild("StickerBoard");
-    addPart(board, "Board", PrimitiveType::Box, Color::fromBytes(255, 234, 167), {0, 0.005f, 0}, {0.9f, 0.01f, 1.2f});
-    addPageText(board, "Title", "Stickers", {0, 0.012f, 0.5f}, 0.07f, Color::fromBytes(214, 48, 49));
+    addPart(board, "Board", PrimitiveType::Box, Color::fromBytes(255, 234, 167), {0, 0.1f, 0},
+            {18, 0.2f, 24});
+    addPageText(board, "Title", "Stickers", {0, 0.24f, 10}, 1.4f, Color::fromBytes(214, 48, 49));
     const Color slot = Color::fromBytes(250, 177, 160);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             addPart(board, "Slot" + std::to_string(row * 3 + col), PrimitiveType::Box, slot,
-                    {-0.28f + 0.28f * float(col), 0.012f, 0.25f - 0.3f * float(row)}, {0.22f, 0.004f, 0.22f});
+                    {-5.6f + 5.6f * float(col), 0.24f, 5 - 6 * float(row)}, {4.4f, 0.08f, 4.4f});
 }
 
 void buildBackCover(engine::SceneObject& pageScene) {
     // The book itself, lying open under the three little scenes; its pages take the back cover's materials.
     engine::SceneObject& book = pageScene.createChild("BookModel");
-    addSkinnedPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0, 0.004f, 0},
-                   {0.9f, 0.008f, 1.3f});
+    addSkinnedPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0, 0.08f, 0},
+                   {18, 0.16f, 26});
     engine::SceneObject& first = pageScene.createChild("SceneMasterA");
-    first.transform().setLocalPosition({-0.25f, 0, 0.4f});
-    addPerson(first, "Oren", kOren, {-0.06f, 0, 0});
-    addHorse(first, "Horse", {0.11f, 0, 0.02f});
+    first.transform().setLocalPosition({-5, 0, 8});
+    addPerson(first, "Oren", kOren, {-1.2f, 0, 0});
+    addHorse(first, "Horse", {2.2f, 0, 0.4f});
     engine::SceneObject& second = pageScene.createChild("SceneMasterB");
-    second.transform().setLocalPosition({0.25f, 0, 0});
-    addPerson(second, "Mira", kMira, {-0.06f, 0, 0});
-    addTopHat(second, "TopHat", {0.07f, 0, 0});
-    addBunny(second, "Bunny", {0.07f, 0.065f, 0});
+    second.transform().setLocalPosition({5, 0, 0});
+    addPerson(second, "Mira", kMira, {-1.2f, 0, 0});
+    addTopHat(second, "TopHat", {1.4f, 0, 0});
+    addBunny(second, "Bunny", {1.4f, 1.3f, 0});
     engine::SceneObject& third = pageScene.createChild("SceneMasterC");
-    third.transform().setLocalPosition({-0.2f, 0, -0.4f});
-    addPerson(third, "Felix", kFelix, {-0.06f, 0, 0});
-    addPerson(third, "Lenore", kLenore, {0.06f, 0, 0});
+    third.transform().setLocalPosition({-4, 0, -8});
+    addPerson(third, "Felix", kFelix, {-1.2f, 0, 0});
+    addPerson(third, "Lenore", kLenore, {1.2f, 0, 0});
 }
 
 void buildWrongBookWondrousDays(engine::SceneObject& pageScene) {
     engine::SceneObject& book = addClosedBook(pageScene, "My Wondrous Days", Color::fromBytes(9, 132, 227));
-    addPart(book, "Sun", PrimitiveType::Sphere, Color::fromBytes(255, 211, 42), {0.15f, 0.05f, -0.1f},
-            {0.12f, 0.06f, 0.12f});
-    addQuestionMark(pageScene, {-0.12f, 0.02f, -0.1f});
+    addPart(book, "Sun", PrimitiveType::Sphere, Color::fromBytes(255, 211, 42), {3, 1, -2},
+            {2.4f, 1.2f, 2.4f});
+    addQuestionMark(pageScene, {-2.4f, 0.4f, -2});
 }
 
 void buildWrongBookGlassRiddle(engine::SceneObject& pageScene) {
     engine::SceneObject& book = addClosedBook(pageScene, "Glass Riddle", Color::fromBytes(108, 92, 231));
-    addPart(book, "GlassBall", PrimitiveType::Sphere, Color::fromBytes(223, 230, 233, 150), {0.15f, 0.07f, -0.1f},
-            {0.12f, 0.12f, 0.12f});
-    addQuestionMark(pageScene, {-0.12f, 0.02f, -0.1f});
+    addPart(book, "GlassBall", PrimitiveType::Sphere, Color::fromBytes(223, 230, 233, 150), {3, 1.4f, -2},
+            {2.4f, 2.4f, 2.4f});
+    addQuestionMark(pageScene, {-2.4f, 0.4f, -2});
 }
 
 }  // namespace content::pages

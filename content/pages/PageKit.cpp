@@ -57,7 +57,8 @@ engine::SkinnedMeshRenderer& addSkinnedPart(engine::SceneObject& parent, const s
     return renderer;
 }
 
-std::vector<std::shared_ptr<engine::Material>> paints(const std::string& name, const std::vector<engine::Color>& colors) {
+std::vector<std::shared_ptr<engine::Material>> paints(const std::string& name,
+                                                      const std::vector<engine::Color>& colors) {
     std::vector<std::shared_ptr<engine::Material>> out;
     for (std::size_t i = 0; i < colors.size(); ++i)
         out.push_back(std::make_shared<engine::Material>(name + "Paint" + std::to_string(i), colors[i]));
@@ -77,23 +78,26 @@ engine::AudioSource& addSound(engine::SceneObject& object, TapSound sound, float
     source.playOnAwake = idleLoop;
     source.loop = idleLoop;
     source.setVolume(volume);
-    if (auto* settings = object.engine().findObjectOfType<SettingsManager>(true); settings && settings->appAudioMixer)
+    if (auto* settings = object.engine().findObjectOfType<SettingsManager>(true);
+        settings && settings->appAudioMixer)
         source.outputAudioMixerGroup = settings->appAudioMixer->findGroup(kSoundEffectsGroup);
     return source;
 }
 
-Motion still() { return {1, {}}; }
+Motion still() {
+    return {1, {}};
+}
 
 Motion bob(float height, float length) {
-    return {length, {bodyTrack(TrackProperty::LocalPosition,
-                               {{0, {}}, {length / 2, {0, height, 0}}, {length, {}}})}};
+    return {length,
+            {bodyTrack(TrackProperty::LocalPosition, {{0, {}}, {length / 2, {0, height, 0}}, {length, {}}})}};
 }
 
 Motion sway(float degrees, float length) {
-    return {length, {bodyTrack(TrackProperty::LocalEulerAngles, {{0, {}},
-                                                                  {length / 4, {0, 0, degrees}},
-                                                                  {3 * length / 4, {0, 0, -degrees}},
-                                                                  {length, {}}})}};
+    return {length,
+            {bodyTrack(
+                TrackProperty::LocalEulerAngles,
+                {{0, {}}, {length / 4, {0, 0, degrees}}, {3 * length / 4, {0, 0, -degrees}}, {length, {}}})}};
 }
 
 Motion turn(float length, float turns) {
@@ -107,35 +111,40 @@ Motion turn(float length, float turns) {
 
 Motion hop(float height, float length) {
     const float t = length;
-    return {t, {bodyTrack(TrackProperty::LocalPosition,
-                          {{0, {}}, {0.1f * t, {}}, {0.45f * t, {0, height, 0}}, {0.8f * t, {}}, {t, {}}}),
-                bodyTrack(TrackProperty::LocalScale, {{0, Vec3::one()},
-                                                      {0.1f * t, {1.15f, 0.8f, 1.15f}},
-                                                      {0.3f * t, {0.9f, 1.15f, 0.9f}},
-                                                      {0.8f * t, Vec3::one()},
-                                                      {0.88f * t, {1.12f, 0.85f, 1.12f}},
-                                                      {t, Vec3::one()}})}};
+    return {t,
+            {bodyTrack(TrackProperty::LocalPosition,
+                       {{0, {}}, {0.1f * t, {}}, {0.45f * t, {0, height, 0}}, {0.8f * t, {}}, {t, {}}}),
+             bodyTrack(TrackProperty::LocalScale, {{0, Vec3::one()},
+                                                   {0.1f * t, {1.15f, 0.8f, 1.15f}},
+                                                   {0.3f * t, {0.9f, 1.15f, 0.9f}},
+                                                   {0.8f * t, Vec3::one()},
+                                                   {0.88f * t, {1.12f, 0.85f, 1.12f}},
+                                                   {t, Vec3::one()}})}};
 }
 
 Motion squash(float amount, float length) {
-    return {length, {bodyTrack(TrackProperty::LocalScale, {{0, Vec3::one()},
-                                                           {length / 3, {1 + amount, 1 - amount, 1 + amount}},
-                                                           {2 * length / 3, {1 - amount / 2, 1 + amount / 2, 1 - amount / 2}},
-                                                           {length, Vec3::one()}})}};
+    return {length,
+            {bodyTrack(TrackProperty::LocalScale,
+                       {{0, Vec3::one()},
+                        {length / 3, {1 + amount, 1 - amount, 1 + amount}},
+                        {2 * length / 3, {1 - amount / 2, 1 + amount / 2, 1 - amount / 2}},
+                        {length, Vec3::one()}})}};
 }
 
 Motion wiggle(float degrees, float length) {
     std::vector<std::pair<float, Vec3>> keys{{0, {}}};
-    for (int i = 1; i <= 5; ++i) keys.push_back({length * float(i) / 6, {0, 0, (i % 2 ? degrees : -degrees) / float(i)}});
+    for (int i = 1; i <= 5; ++i)
+        keys.push_back({length * float(i) / 6, {0, 0, (i % 2 ? degrees : -degrees) / float(i)}});
     keys.push_back({length, {}});
     return {length, {bodyTrack(TrackProperty::LocalEulerAngles, std::move(keys))}};
 }
 
 Motion rise(float height, float grow, float length) {
-    return {length, {bodyTrack(TrackProperty::LocalPosition, {{0, {}}, {length, {0, height, 0}}}),
-                     bodyTrack(TrackProperty::LocalScale, {{0, Vec3::one() * 0.3f},
-                                                           {length * 0.3f, Vec3::one() * grow},
-                                                           {length, Vec3::one() * 0.05f}})}};
+    return {length,
+            {bodyTrack(TrackProperty::LocalPosition, {{0, {}}, {length, {0, height, 0}}}),
+             bodyTrack(TrackProperty::LocalScale, {{0, Vec3::one() * 0.3f},
+                                                   {length * 0.3f, Vec3::one() * grow},
+                                                   {length, Vec3::one() * 0.05f}})}};
 }
 
 Motion slide(Vec3 offset, float length) {
@@ -168,9 +177,10 @@ engine::AnimatorState stateOf(const std::string& name, const Motion& motion, boo
 void addTriggeredState(engine::AnimatorController& controller, const std::string& state, const char* trigger,
                        const Motion& motion) {
     controller.states.push_back(stateOf(state, motion, false));
-    controller.transitions.push_back(
-        {.from = "", .to = state, .conditions = {{engine::AnimatorConditionMode::If, trigger, 0}},
-         .canTransitionToSelf = true});
+    controller.transitions.push_back({.from = "",
+                                      .to = state,
+                                      .conditions = {{engine::AnimatorConditionMode::If, trigger, 0}},
+                                      .canTransitionToSelf = true});
     controller.transitions.push_back({.from = state, .to = kIdleState, .hasExitTime = true, .exitTime = 1});
 }
 
@@ -209,27 +219,29 @@ engine::SceneObject& addSparkle(engine::SceneObject& parent, const std::string& 
     particles.duration = 1;
     particles.loop = false;
     particles.startLifetime = 0.7f;
-    particles.startSpeed = 0.25f;
-    particles.startSize = 0.025f;
+    particles.startSpeed = 5;
+    particles.startSize = 0.5f;
     particles.startColor = color;
-    particles.gravityModifier = 0.03f;
+    particles.gravityModifier = 0.6f;
     particles.rateOverTime = 0;
     particles.bursts = {{0, count}};
-    particles.shapeRadius = 0.02f;
+    particles.shapeRadius = 0.4f;
     particles.maxParticles = count * 4;
     sparkle.addComponent<TimedSetInactive>().SecondsDelay = 1.2f;
     sparkle.setActive(false);
     return sparkle;
 }
 
-engine::SceneObject& addPageText(engine::SceneObject& parent, const std::string& name, const std::string& text,
-                                 Vec3 position, float size, engine::Color color, Vec3 eulerDegrees) {
+engine::SceneObject& addPageText(engine::SceneObject& parent, const std::string& name,
+                                 const std::string& text, Vec3 position, float size, engine::Color color,
+                                 Vec3 eulerDegrees) {
     engine::SceneObject& object = parent.createChild(name);
     object.transform().setLocalPosition(position);
     object.transform().setLocalEulerAngles(eulerDegrees);
     object.transform().setLocalScale(Vec3::one() * size);
     auto& label = object.addComponent<engine::Text3D>(text);
-    label.fontSize = engine::Text3D::kPointsPerUnit;  // an em of one local unit, so `size` is the letter height
+    label.fontSize =
+        engine::Text3D::kPointsPerUnit;  // an em of one local unit, so `size` is the letter height
     label.color = color;
     label.alignment = engine::TextAlignment::Center;
     label.boxSize = {0.7f * float(text.size()) + 1, 1.5f};

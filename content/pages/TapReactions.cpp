@@ -20,15 +20,15 @@ SceneClickAnimatorManager& animateOnTap(Figure figure, const Motion& idle, const
     return manager;
 }
 
-ClickEvent sparklesAt(float normalizedTime, Figure figure, const std::string& name, Vec3 position, Color color,
-                      int count) {
+ClickEvent sparklesAt(float normalizedTime, Figure figure, const std::string& name, Vec3 position,
+                      Color color, int count) {
     auto& burst = figure.root.addComponent<SceneParticleEnableScript>();
     burst.particlesTwo = {&addSparkle(figure.root, name, position, color, count)};
     return callAt(normalizedTime, burst, &SceneParticleEnableScript::EnableParticlesTwo);
 }
 
-SceneLerpAnimSpeedOnClick& speedBurstOnTap(Figure figure, engine::Animator& animator, TapSound sound, float volume,
-                                           const SpeedBurst& burst, float normalPitch) {
+SceneLerpAnimSpeedOnClick& speedBurstOnTap(Figure figure, engine::Animator& animator, TapSound sound,
+                                           float volume, const SpeedBurst& burst, float normalPitch) {
     auto& onTap = soundOnTap(figure, sound, volume);
     onTap.soundArray[0]->pitch = normalPitch;
     auto& ramp = figure.root.addComponent<SceneLerpAnimSpeedOnClick>();

@@ -16,7 +16,7 @@
 #include "engine/frontend/WindowContext.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {

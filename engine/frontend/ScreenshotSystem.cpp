@@ -6,7 +6,7 @@
 #include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/Screenshotter.h"
 #include "engine/frontend/TableTop.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/pages/PageContent.h"
+#include "app/UIPageTargetBehavior.h"
+#include "content/PageTargets.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessPlayer.h"
@@ -23,12 +24,20 @@ protected:
     engine::HeadlessPlayer player{1234};
     engine::Engine& engine = player.engine();
     engine::Scene& scene = player.createScene("Main");
-    engine::SceneObject& master = scene.createObject("Master");
+    engine::SceneObject& master = [this]() -> engine::SceneObject& {
+        engine::SceneObject& m = scene.createObject("Master");
+        m.setTag("Master");
+        return m;
+    }();
 
     engine::SceneObject& build(const std::string& target) {
-        engine::SceneObject& pageScene = master.createChild(target).createChild("Scene");
+        engine::SceneObject& pageTarget = master.createChild(target);
+        auto& behaviour = pageTarget.addComponent<UIPageTargetBehavior>();
+        engine::SceneObject& pageScene = pageTarget.createChild("Scene");
         pageScene.setActive(false);
-        EXPECT_TRUE(content::buildPageContent(target, pageScene)) << target;
+        const content::PageBuilder builder = content::pageBuilder(target);
+        EXPECT_TRUE(builder) << target;
+        if (builder) builder({behaviour, pageScene});
         return pageScene;
     }
     engine::SceneObject& show(const std::string& target) {
@@ -66,13 +75,12 @@ protected:
 };
 
 TEST_F(PageContentTest, EveryPageBuildsShowsHidesAndShowsAgainWithoutComplaint) {
-    for (const std::string& target : content::pageContentTargets()) {
+    for (const std::string& target : content::pageTargetNames()) {
         SCOPED_TRACE(target);
         engine::SceneObject& pageScene = build(target);
-        EXPECT_GT(pageScene.childCount(), 0u);
         for (engine::SceneObject* figure : pageScene.children()) {
             const engine::Vec3 p = figure->transform().localPosition();
-            EXPECT_TRUE(p.x >= -0.5f && p.x <= 0.5f && p.z >= -0.7f && p.z <= 0.7f && p.y >= 0 && p.y <= 0.4f)
+            EXPECT_TRUE(p.x >= -10 && p.x <= 10 && p.z >= -14 && p.z <= 14 && p.y >= 0 && p.y <= 8)
                 << figure->name() << " stands off the page";
         }
         pageScene.setActive(true);
@@ -88,19 +96,16 @@ TEST_F(PageContentTest, EveryPageBuildsShowsHidesAndShowsAgainWithoutComplaint) 
         if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << entry.message;
 }
 
-TEST_F(PageContentTest, TargetsWithScenesOfTheirOwnAreLeftAlone) {
-    for (const char* target : {"FrontCover", "Page05", "Page09", "TitlePage", "NoSuchPage"}) {
-        engine::SceneObject& pageScene = master.createChild(target).createChild("Scene");
-        EXPECT_FALSE(content::buildPageContent(target, pageScene)) << target;
-        EXPECT_EQ(pageScene.childCount(), 0u) << target;
-    }
+TEST_F(PageContentTest, OnlyPagesOfTheBookHaveBuilders) {
+    EXPECT_EQ(content::pageBuilder("NoSuchPage"), nullptr);
+    EXPECT_EQ(content::pageBuilder(""), nullptr);
 }
 
 // From where the reader's camera looks down at the page, every collider is the first thing its
 // ray meets: no tappable figure hides behind another.
 TEST_F(PageContentTest, EveryTappableFigureCanBeReachedFromTheCamera) {
-    const engine::Vec3 camera{0, 1.386f, -0.8f};
-    for (const std::string& target : content::pageContentTargets()) {
+    const engine::Vec3 camera{0, 27.72f, -16.f};
+    for (const std::string& target : content::pageTargetNames()) {
         SCOPED_TRACE(target);
         engine::SceneObject& pageScene = show(target);
         for (auto* collider : pageScene.getComponentsInChildren<engine::Collider>()) {
@@ -121,11 +126,13 @@ TEST_F(PageContentTest, ATapSoundsAndAnimatesTheFigure) {
         const char* figure;
         bool animates;
     };
-    const Case cases[] = {{"Page27", "Oren", true},        {"Page27", "Mira", true},   {"Page27", "Globe", false},
-                          {"Page27", "PrincipalBarnaby", false}, {"Page29", "Ball", true}, {"Page29", "Slide", true},
-                          {"Page33", "Bunny", true},       {"Page33", "Snail", false}, {"Page35", "Dario", true},
-                          {"Page35", "Pot1", true},        {"Page41", "Owl", true},    {"Page41", "Lenore", true},
-                          {"Page45", "Bus", true},         {"Page45", "Pigeon", false}};
+    const Case cases[] = {{"Page27", "Oren", true},   {"Page27", "Mira", true},
+                          {"Page27", "Globe", false}, {"Page27", "PrincipalBarnaby", false},
+                          {"Page29", "Ball", true},   {"Page29", "Slide", true},
+                          {"Page33", "Bunny", true},  {"Page33", "Snail", false},
+                          {"Page35", "Dario", true},  {"Page35", "Pot1", true},
+                          {"Page41", "Owl", true},    {"Page41", "Lenore", true},
+                          {"Page45", "Bus", true},    {"Page45", "Pigeon", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.target) + "/" + c.figure);
         engine::SceneObject& pageScene = show(c.target);

@@ -55,9 +55,9 @@ TEST(PoseFromCorners, PutsAFacingPageAheadOfTheCameraTopEdgeUp) {
     const tracking::PageCorners corners{{{220, 100}, {420, 100}, {420, 380}, {220, 380}}};
     const auto pose = tracking::poseFromCorners(corners, {1000, 1400}, camera);
     ASSERT_TRUE(pose);
-    EXPECT_NEAR(pose->position.x, 0.0, 1e-3);
-    EXPECT_NEAR(pose->position.y, 0.0, 1e-3);
-    EXPECT_NEAR(pose->position.z, camera.fx / 200.0, 1e-2);  // one unit wide, 200 pixels
+    EXPECT_NEAR(pose->position.x, 0.0, 1e-2);
+    EXPECT_NEAR(pose->position.y, 0.0, 1e-2);
+    EXPECT_NEAR(pose->position.z, 20 * camera.fx / 200.0, 0.2);  // 20 units wide, 200 pixels
     const engine::Vec3 normal = pose->rotation * engine::Vec3{0, 1, 0};
     const engine::Vec3 top = pose->rotation * engine::Vec3{0, 0, 1};
     EXPECT_NEAR(normal.z, -1.0, 1e-3);  // the printed side faces the camera
@@ -66,7 +66,7 @@ TEST(PoseFromCorners, PutsAFacingPageAheadOfTheCameraTopEdgeUp) {
     // The same page lower in the image lies below the camera's axis (+y is up).
     tracking::PageCorners lower = corners;
     for (auto& c : lower) c.y += 60;
-    EXPECT_LT(tracking::poseFromCorners(lower, {1000, 1400}, camera)->position.y, -0.1f);
+    EXPECT_LT(tracking::poseFromCorners(lower, {1000, 1400}, camera)->position.y, -2.f);
 }
 
 TEST(PoseSmoother, EasesJitterButFollowsRealMovement) {

@@ -5,6 +5,8 @@
 
 #include <opencv2/calib3d.hpp>
 
+#include "tracking/PageSize.h"
+
 namespace tracking {
 
 namespace {
@@ -38,21 +40,28 @@ engine::Quat quatFromMatrix(const cv::Matx33d& m) {
         y = (m(1, 2) + m(2, 1)) / s;
         z = 0.25 * s;
     }
-    return engine::Quat(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)).normalized();
+    return engine::Quat(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+                        static_cast<float>(w))
+        .normalized();
 }
 
 }  // namespace
 
-std::optional<TargetPose> poseFromCorners(const PageCorners& corners, cv::Size pictureSize, const CameraIntrinsics& camera) {
+std::optional<TargetPose> poseFromCorners(const PageCorners& corners, cv::Size pictureSize,
+                                          const CameraIntrinsics& camera) {
     if (pictureSize.width <= 0) return std::nullopt;
-    const float halfH = 0.5f * static_cast<float>(pictureSize.height) / static_cast<float>(pictureSize.width);
+    const float halfW = 0.5f * kPageWidth;
+    const float halfH =
+        halfW * static_cast<float>(pictureSize.height) / static_cast<float>(pictureSize.width);
     // Corner positions in the target's frame with y flipped (y is 0 on the page, so only the
     // meaning changes): OpenCV's camera is right-handed with y down, ours left-handed with y up,
     // and flipping y on both sides turns one rotation into the other.
-    const std::vector<cv::Point3f> object{{-0.5f, 0, halfH}, {0.5f, 0, halfH}, {0.5f, 0, -halfH}, {-0.5f, 0, -halfH}};
+    const std::vector<cv::Point3f> object{
+        {-halfW, 0, halfH}, {halfW, 0, halfH}, {halfW, 0, -halfH}, {-halfW, 0, -halfH}};
     const std::vector<cv::Point2f> image(corners.begin(), corners.end());
     cv::Vec3d rvec, tvec;
-    if (!cv::solvePnP(object, image, camera.matrix(), cv::noArray(), rvec, tvec, false, cv::SOLVEPNP_IPPE)) return std::nullopt;
+    if (!cv::solvePnP(object, image, camera.matrix(), cv::noArray(), rvec, tvec, false, cv::SOLVEPNP_IPPE))
+        return std::nullopt;
     cv::Matx33d r;
     cv::Rodrigues(rvec, r);
     const cv::Matx33d flip(1, 0, 0, 0, -1, 0, 0, 0, 1);

@@ -7,7 +7,7 @@
 #include "engine/frontend/DesktopFrontEnd.h"
 #include "engine/frontend/OffscreenContext.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine::testing {
 namespace {

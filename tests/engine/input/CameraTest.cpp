@@ -2,7 +2,7 @@
 
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 using namespace engine;
 
