@@ -1,0 +1,16 @@
+#include "partypopper/PieFlight.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+void PieFlight::onPhysicsStep() {
+    if (thrown_) return;
+    thrown_ = true;
+    auto* body = getComponent<engine::Rigidbody>();
+    if (!body) return;
+    const engine::Vec3 wobble{random().range(-sideSpread, sideSpread), 0, 0};
+    body->setVelocity(transform().rotation() * launchVelocity + wobble);
+    body->setAngularVelocity({random().range(-maxSpin, maxSpin), random().range(-maxSpin, maxSpin),
+                              random().range(-maxSpin, maxSpin)});
+}

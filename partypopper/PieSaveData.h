@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/io/JsonRecord.h"
+
+// The party-favour game's saved record: the best score ever reached.
+struct PieSaveData {
+    int highScore = 0;
+
+    MUDDLE_JSON_RECORD(PieSaveData, highScore)
+};
