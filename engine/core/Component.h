@@ -26,6 +26,8 @@ struct Collision;
 //  onPhysicsStep  every fixed step while active and enabled
 //  onDisable   each time it stops being active and enabled
 //  onDestroy   when it (or its object) is destroyed, if it had woken
+//  onApplicationPause(paused)  the app was sent away (true) or brought back (false)
+//  onApplicationQuit           the app is closing
 class Component : public Trackable {
 public:
     Component() = default;
@@ -65,6 +67,8 @@ public:
     virtual void onPhysicsStep() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
     virtual void onTap() {}
     // Contact events, after the physics step in which they happen; stay comes every step after
     // the enter while the touch lasts. Exit also comes when a collider of the pair (or its

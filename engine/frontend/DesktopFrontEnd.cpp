@@ -15,6 +15,9 @@
 #include "engine/frontend/TableTop.h"
 #include "engine/frontend/WindowContext.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ApplicationEvents.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
 #include "engine/render/Screen.h"
 
@@ -36,6 +39,11 @@ InputField* focusedInputField(Engine& engine) {
 void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
     InputField* field = focusedInputField(engine);
     if (field) {
+        // The back key puts the keyboard away first, as on the phone.
+        if (frame.back) {
+            field->deactivateInputField();
+            frame.back = false;
+        }
         if (!SDL_IsTextInputActive()) SDL_StartTextInput();
         for (int i = 0; i < frame.backspaces; ++i) field->backspace();
         if (!frame.text.empty()) field->typeText(frame.text);
@@ -95,6 +103,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         if (options.onPagePicked) options.onPagePicked(target, found);
     });
     SDL_StopTextInput();
+    engine.system<Platform>().setServices(std::make_unique<DesktopPlatform>());
     if (options.sound) engine.system<AudioSystem>().setOutput(std::make_unique<OpenALOutput>());
 
     double delta = HeadlessPlayer::kDefaultFrameDuration;
@@ -103,7 +112,13 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         engine.system<Screen>().setSize(size.width, size.height);
         WindowFrameInput frame;
         for (SDL_Event event; SDL_PollEvent(&event);) input.translate(event, size.width, size.height, frame);
-        if (frame.quit) break;
+        ApplicationEvents& application = engine.system<ApplicationEvents>();
+        if (frame.sentAway) application.pause();
+        if (frame.broughtBack) application.resume();
+        if (frame.quit || application.quitRequested()) {
+            application.quit();
+            break;
+        }
         routeKeys(engine, frame, picker);
         feedInput(engine, frame);
         if (options.onInput) options.onInput(engine, frame);

@@ -22,6 +22,16 @@ void WindowInput::translate(const SDL_Event& e, int windowWidth, int windowHeigh
     const auto screen = [&](float x, float y) { return Vec2{x, static_cast<float>(windowHeight) - y}; };
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.sentAway = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.broughtBack = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.sentAway = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.broughtBack = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;

@@ -24,6 +24,8 @@ struct WindowFrameInput {
     std::vector<WindowTouch> touches;
     bool back = false;          // Escape, or Android's back key
     bool quit = false;          // the window was closed
+    bool sentAway = false;      // minimised, or the app went to the background
+    bool broughtBack = false;   // restored, or back in the foreground
     std::vector<int> digits;    // number keys, for the page picker
     std::string text;           // typed text for the focused input field (UTF-8)
     int backspaces = 0;

@@ -10,13 +10,16 @@
 namespace engine {
 
 class Button;
+class Component;
 class Engine;
 class Graphic;
 class SceneObject;
 
 // The UI side of touches: which UI element lies under a point, whether a finger is over one, and
 // clicks. A touch that begins over a UI element belongs to the UI; a button is clicked when a
-// touch that began on it ends on it, if it is active and interactable then.
+// touch that began on it ends on it, if it is active and interactable then. The element's nearest
+// PointerHandler follows the finger (down, drags, up). A touch that begins on an input field
+// gives it the keyboard focus; one that begins anywhere else takes the focus away.
 class EventSystem : public EngineSystem {
 public:
     // Stands for the mouse pointer in isPointerOverUI.
@@ -38,8 +41,17 @@ private:
     struct Press {
         int fingerId;
         Ref<Button> button;
+        Ref<Component> handler;  // a PointerHandler
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        Ref<SceneObject> pressed;
     };
     static Button* buttonOf(const Graphic* graphic);
+    static Component* pointerHandlerOf(const Graphic& graphic);
+    void moveFocus(const Graphic* graphic);
+    // Tells the press's handler, if it is still there and active.
+    template <class Call>
+    static void tellHandler(const Press& press, const Touch& touch, Call call);
 
     Engine& engine_;
     std::vector<Press> presses_;

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/OnScreenKeyboard.h"
+
 namespace engine {
 
 namespace {
@@ -43,13 +46,25 @@ void InputField::setText(const std::string& text) { set(text, true); }
 void InputField::setTextWithoutNotify(const std::string& text) { set(text, false); }
 
 void InputField::activateInputField() {
-    if (isInteractable()) focused_ = true;
+    if (!isInteractable() || focused_) return;
+    OnScreenKeyboard& keyboard = engine().system<OnScreenKeyboard>();
+    if (auto* other = dynamic_cast<InputField*>(keyboard.owner()); other && other != this)
+        other->deactivateInputField();
+    focused_ = true;
+    keyboard.show(*this);
 }
 
 void InputField::deactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    engine().system<OnScreenKeyboard>().hide(*this);
     onEndEdit.invoke(text_);
+}
+
+void InputField::onDisable() {
+    if (!focused_) return;
+    focused_ = false;
+    engine().system<OnScreenKeyboard>().hide(*this);
 }
 
 void InputField::typeText(const std::string& typed) {

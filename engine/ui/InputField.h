@@ -27,7 +27,8 @@ public:
     void setText(const std::string& text);
     void setTextWithoutNotify(const std::string& text);
 
-    // Keyboard focus (the front end shows the on-screen keyboard while focused).
+    // Keyboard focus: a tap on the field gives it (if interactable), a tap elsewhere takes it;
+    // the on-screen keyboard shows while a field has it, and one field at a time does.
     bool isFocused() const { return focused_; }
     void activateInputField();
     void deactivateInputField();  // fires onEndEdit
@@ -36,7 +37,7 @@ public:
     void backspace();
 
     void onEnable() override { updateVisuals(); }
-    void onDisable() override { focused_ = false; }
+    void onDisable() override;
 
 private:
     std::string filter(const std::string& text) const;

@@ -90,26 +90,45 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
 
 Rect RectTransform::screenRect() const { return screenRect(screenSizeNow()); }
 
-Rect RectTransform::screenRect(Vec2 screenSize) const {
+Vec2 RectTransform::localToScreenPoint(Vec2 local, Vec2 screenSize) const {
     const Canvas* canvasAbove = canvas();
-    if (canvasAbove && &canvasAbove->object() == &object()) return canvasAbove->screenRect(screenSize);
-
-    const Rect local = rect(screenSize);
-    Vec2 corners[2] = {local.min(), local.max()};
     // Up the chain to the canvas: each object's local placement, ignoring rotations.
     for (const SceneObject* o = &object(); o && !(canvasAbove && o == &canvasAbove->object()); o = o->parent()) {
         const Transform& t = o->transform();
         const RectTransform* rt = o->getComponent<RectTransform>();
         const Vec2 offset = rt ? rt->syncLocalPosition(screenSize) : xy(t.localPosition());
-        for (Vec2& c : corners) c = offset + mul(xy(t.localScale()), c);
+        local = offset + mul(xy(t.localScale()), local);
     }
     // The canvas's pivot sits at the centre of the screen.
     const float scale = canvasAbove ? canvasAbove->scaleFactor(screenSize) : 1.f;
     const Vec2 half = (canvasAbove ? canvasAbove->canvasSize(screenSize) : screenSize) / 2;
-    for (Vec2& c : corners) c = (c + half) * scale;
-    const Vec2 lo{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)};
-    const Vec2 hi{std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+    return (local + half) * scale;
+}
+
+Rect RectTransform::screenRect(Vec2 screenSize) const {
+    const Canvas* canvasAbove = canvas();
+    if (canvasAbove && &canvasAbove->object() == &object()) return canvasAbove->screenRect(screenSize);
+
+    const Rect local = rect(screenSize);
+    const Vec2 a = localToScreenPoint(local.min(), screenSize);
+    const Vec2 b = localToScreenPoint(local.max(), screenSize);
+    const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::optional<Vec2> RectTransform::screenPointToLocalPoint(Vec2 screenPoint) const {
+    const Vec2 screenSize = screenSizeNow();
+    if (const Canvas* canvasAbove = canvas(); canvasAbove && &canvasAbove->object() == &object()) {
+        const float scale = canvasAbove->scaleFactor(screenSize);
+        const Rect local = rect(screenSize);
+        return local.min() + screenPoint / scale;
+    }
+    // The mapping is a scale and a shift on each axis: two points give both.
+    const Vec2 origin = localToScreenPoint({0, 0}, screenSize);
+    const Vec2 unit = localToScreenPoint({1, 1}, screenSize) - origin;
+    if (unit.x == 0 || unit.y == 0) return std::nullopt;  // squashed flat: no point maps back
+    return Vec2{(screenPoint.x - origin.x) / unit.x, (screenPoint.y - origin.y) / unit.y};
 }
 
 }  // namespace engine

@@ -37,6 +37,11 @@ public:
     Rect screenRect() const;
     Rect screenRect(Vec2 screenSize) const;
     bool containsScreenPoint(Vec2 screenPoint) const { return screenRect().contains(screenPoint); }
+    // A screen point (pixels) in the element's own rectangle space, where rect() lives: (0, 0) is
+    // its pivot. Nothing when the element is scaled flat and no point maps back.
+    std::optional<Vec2> screenPointToLocalPoint(Vec2 screenPoint) const;
+    // The other way, for the engine's screen or a given size.
+    Vec2 localToScreenPoint(Vec2 localPoint, Vec2 screenSize) const;
 
     // The nearest canvas above (or on) this object.
     Canvas* canvas() const;

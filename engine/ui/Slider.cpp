@@ -45,6 +45,19 @@ void Slider::setWholeNumbers(bool whole) {
     set(value_, true);
 }
 
+void Slider::followPointer(const PointerEventData& event) {
+    if (!isInteractable()) return;
+    // The handle moves inside its parent's rectangle; without a handle, the slider's own.
+    const RectTransform* handle = handleRect.get();
+    const SceneObject* area = handle && handle->object().parent() ? handle->object().parent() : &object();
+    const RectTransform* bar = area->getComponent<RectTransform>();
+    if (!bar) bar = getComponent<RectTransform>();
+    if (!bar) return;
+    const Rect r = bar->screenRect();
+    if (r.width <= 0) return;
+    setNormalizedValue(std::clamp((event.position.x - r.x) / r.width, 0.f, 1.f));
+}
+
 void Slider::updateVisuals() {
     const float t = normalizedValue();
     if (RectTransform* fill = fillRect.get()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiActions.h"
@@ -8,8 +9,9 @@
 namespace engine {
 
 // A value between a minimum and a maximum (whole numbers if asked). Setting a different value
-// fires the change actions with the new value; the fill and handle follow the value.
-class Slider : public Selectable {
+// fires the change actions with the new value; the fill and handle follow the value. A finger
+// pressed on it and dragged sets the value from where the finger is along the bar (left = min).
+class Slider : public Selectable, public PointerHandler {
 public:
     UiActions<float> onValueChanged;
     Ref<RectTransform> fillRect;    // stretched from the left up to the value
@@ -29,9 +31,12 @@ public:
     void setWholeNumbers(bool whole);
 
     void onEnable() override { updateVisuals(); }
+    void onPointerDown(const PointerEventData& event) override { followPointer(event); }
+    void onDrag(const PointerEventData& event) override { followPointer(event); }
 
 private:
     float constrain(float v) const;
+    void followPointer(const PointerEventData& event);
     void set(float v, bool notify);
     void updateVisuals();
 
