@@ -51,6 +51,7 @@ struct ColliderNative {
     Vec3 builtParameters;
     Rigidbody* compoundOf = nullptr;  // the body whose shape holds this collider's
     bool switchedOn = false;          // enabled on an active object, as the world last heard
+    bool placedTrigger = false;       // the trigger flag when Bullet took the collider in
     bool inWorld = false;
     bool inCompound = false;
 

@@ -261,8 +261,8 @@ void PhysicsWorld::destroyed(Collider& collider, bool notify) {
     if (notify) dispatchEvents({}, {}, ended);
 }
 
-void PhysicsWorld::changed(const Collider& collider) {
-    if (collider.native().inWorld || collider.native().inCompound) dirty_ = true;
+void PhysicsWorld::changed(Collider& collider) {
+    if (collider.native().switchedOn) toggled_.push_back(&collider);  // so that the next query syncs
 }
 
 void PhysicsWorld::add(Rigidbody& body) {
@@ -362,6 +362,14 @@ void PhysicsWorld::takeOut(Collider& collider) {
     n.compoundOf = nullptr;
 }
 
+void PhysicsWorld::refit(Collider& collider) {
+    const bool triggerChanged = collider.native().placedTrigger != collider.isTrigger();
+    takeOut(collider);
+    // A trigger's overlap and a solid touch are different pairs: the old one ends.
+    if (triggerChanged) endPairsOf(collider, endedBySwitch_);
+    putIn(collider);
+}
+
 void PhysicsWorld::addToCompound(Rigidbody& body, Collider& collider) {
     RigidbodyNative& b = body.native();
     ColliderNative& n = collider.native();
@@ -371,6 +379,7 @@ void PhysicsWorld::addToCompound(Rigidbody& body, Collider& collider) {
     b.colliders.push_back(&collider);
     n.inCompound = true;
     n.compoundOf = &body;
+    n.placedTrigger = false;
     const bool wasEmpty = !b.link.hasShape;
     b.link.hasShape = true;
     body.setMass(body.mass());  // the inertia follows the shape
@@ -429,6 +438,7 @@ void PhysicsWorld::placeBody(Rigidbody& body) {
         n.colliders.push_back(c);
         c->native().inCompound = true;
         c->native().compoundOf = &body;
+        c->native().placedTrigger = false;
     }
     n.link.hasShape = !n.colliders.empty();
     n.link.dynamic = !body.isKinematic();
@@ -454,6 +464,7 @@ void PhysicsWorld::placeLoneCollider(Collider& collider) {
     n.link.collider = &collider;
     n.link.body = body;
     n.link.trigger = collider.isTrigger();
+    n.placedTrigger = collider.isTrigger();
     n.link.dynamic = body && !body->isKinematic();
     n.link.hasShape = true;
     n.link.layer = collider.object().layer();
@@ -468,16 +479,14 @@ void PhysicsWorld::placeLoneCollider(Collider& collider) {
 
 void PhysicsWorld::syncTransforms() {
     syncedFrame_ = engine_.time().frameCount();
-    if (!dirty_)
-        for (Collider* c : colliders_)
-            if ((c->native().inWorld || c->native().inCompound) && shapeOutdated(*c)) {
-                dirty_ = true;
-                break;
-            }
     if (dirty_)
         rebuild();
     else
         applyToggles(true);
+    for (Collider* c : colliders_) {
+        const ColliderNative& n = c->native();
+        if ((n.inWorld || n.inCompound) && (n.placedTrigger != c->isTrigger() || shapeOutdated(*c))) refit(*c);
+    }
     reseatMovedLayers();
     for (Collider* c : colliders_) {
         ColliderNative& n = c->native();

@@ -34,9 +34,10 @@ class Rigidbody;
 //
 // Switching a collider on or off (its enabled flag or its object's activation) takes effect at
 // the next step or query, without rebuilding the world: switched off and on again before the
-// step, it keeps its contacts and hears nothing. A full rebuild happens only when bodies come or
-// go, a collider changes shape or trigger flag, or the layer matrix lets more pairs meet;
-// rebuildCount() tells them.
+// step, it keeps its contacts and hears nothing. A collider that changes shape (size, centre,
+// scale) or trigger flag is refitted alone; a trigger flag change ends its touches. A full
+// rebuild happens only when bodies come, go or turn kinematic, or the layer matrix lets more
+// pairs meet; rebuildCount() tells them.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -84,8 +85,8 @@ public:
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
     void markDirty() { dirty_ = true; }
-    // Shape or trigger flag changed: a collider that Bullet already holds needs a rebuild.
-    void changed(const Collider& collider);
+    // Shape or trigger flag changed: the next sync (or query) refits the collider.
+    void changed(Collider& collider);
 
 private:
     struct Bullet;
@@ -101,6 +102,7 @@ private:
     void applyToggles(bool placeNew);
     void putIn(Collider& collider);
     void takeOut(Collider& collider);
+    void refit(Collider& collider);
     void addToCompound(Rigidbody& body, Collider& collider);
     void removeFromCompound(Rigidbody& body, Collider& collider);
     void reseat(Rigidbody& body);

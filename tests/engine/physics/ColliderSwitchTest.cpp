@@ -114,4 +114,33 @@ TEST_F(ColliderSwitchTest, AColliderAddedToARunningWorldCostsNoRebuild) {
     EXPECT_EQ(world().rebuildCount(), rebuilds);
 }
 
+TEST_F(ColliderSwitchTest, ResizedOrRetriggeredCollidersAreRefittedAloneWithoutARebuild) {
+    SceneObject& floor = box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& platform = kinematicBox("Platform", {20, -0.5f, 0}, {10, 1, 10});
+    SceneObject& onFloor = ball("OnFloor", {2, 1, 0});
+    SceneObject& onPlatform = ball("OnPlatform", {22, 1, 0});
+    SceneObject& resting = ball("Resting", {-0.5f, 1, 0});  // still on the floor once it narrows
+    for (SceneObject* o : {&onFloor, &onPlatform, &resting}) o->addComponent<ContactLog>(log);
+    steps(40);
+    log.clear();
+    const std::int64_t rebuilds = world().rebuildCount();
+
+    // Narrower, by scale and by size: the balls off to the side fall.
+    floor.transform().setLocalScale({0.2f, 1, 1});
+    platform.getComponent<BoxCollider>()->setSize({2, 1, 10});
+    steps(30);
+    EXPECT_LT(onFloor.transform().position().y, -1);
+    EXPECT_LT(onPlatform.transform().position().y, -1);
+    // The ball still on the narrowed floor keeps its touch.
+    EXPECT_THAT(log, UnorderedElementsAre("OnFloor:collision-exit:Floor", "OnPlatform:collision-exit:Platform"));
+
+    // A solid that becomes a trigger lets go and reports the overlap instead.
+    EXPECT_NEAR(resting.transform().position().y, 0.5f, 0.02f);
+    log.clear();
+    floor.getComponent<Collider>()->setTrigger(true);
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Resting:collision-exit:Floor", "Resting:trigger-enter:Floor"}));
+    EXPECT_EQ(world().rebuildCount(), rebuilds);
+}
+
 }  // namespace
