@@ -1,5 +1,16 @@
 #include "menus/UIButtonFunctions.h"
 
-void UIButtonFunctions::OpenMenu(engine::SceneObject& menu) { menu.setActive(true); }
+#include "progress/AchievementsManager.h"
 
-void UIButtonFunctions::CloseMenu(engine::SceneObject& menu) { menu.setActive(false); }
+void UIButtonFunctions::OpenMenu(engine::SceneObject& menu) {
+    menu.setActive(true);
+}
+
+void UIButtonFunctions::CloseMenu(engine::SceneObject& menu) {
+    menu.setActive(false);
+}
+
+void UIButtonFunctions::SetTrophyTier(int tier) {
+    AchievementsManager::achievementSaveData.currentTrophyTier = tier;
+    AchievementsManager::Save();
+}

@@ -9,4 +9,6 @@ public:
     void OpenMenu(engine::SceneObject& menu);
     // Hides the menu object; nothing happens if it is already hidden.
     void CloseMenu(engine::SceneObject& menu);
+    // The hunt's tier choice (0 bronze, 1 silver, 2 gold), stored at once.
+    void SetTrophyTier(int tier);
 };

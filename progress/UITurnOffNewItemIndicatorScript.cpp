@@ -1,0 +1,7 @@
+#include "progress/UITurnOffNewItemIndicatorScript.h"
+
+#include "progress/ShowObject.h"
+
+void UITurnOffNewItemIndicatorScript::onEnable() {
+    showObject(newItemIndicator, false);
+}
