@@ -36,6 +36,7 @@ void Scene::activate() {
 }
 
 void Scene::tearDown() {
+    unloading_ = true;
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->tearDown();
 }
 

@@ -23,6 +23,8 @@ public:
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
     bool activated() const { return activated_; }
+    // True once the scene has begun to go (unloaded, or the engine shutting down).
+    bool unloading() const { return unloading_; }
 
     SceneObject& createObject(std::string name);
     std::vector<SceneObject*> roots() const;
@@ -40,6 +42,7 @@ private:
     int buildIndex_;
     std::string name_;
     bool activated_ = false;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

@@ -258,7 +258,8 @@ void PhysicsWorld::destroyed(Collider& collider, bool notify) {
                                     [&](const Pair& p) { return p.a != &collider && p.b != &collider; });
     ended.insert(ended.end(), std::make_move_iterator(it), std::make_move_iterator(endedBySwitch_.end()));
     endedBySwitch_.erase(it, endedBySwitch_.end());
-    if (notify) dispatchEvents({}, {}, ended);
+    // When the whole scene goes, its objects do not hear each other leave.
+    if (notify && !collider.object().scene().unloading()) dispatchEvents({}, {}, ended);
 }
 
 void PhysicsWorld::changed(Collider& collider) {

@@ -136,4 +136,20 @@ TEST_F(TriggerVolumeTest, ASwitchedOffColliderEntersAgainWhenSwitchedOn) {
                                              "Zone:trigger-enter:Walker"}));
 }
 
+TEST_F(TriggerVolumeTest, AScenesObjectsDoNotHearEachOtherLeaveWhenTheSceneGoes) {
+    Scene& going = player.createScene("Going");
+    for (const char* name : {"Zone", "Walker"}) {
+        SceneObject& o = going.createObject(name);
+        o.addComponent<BoxCollider>().setTrigger(std::string_view(name) == "Zone");
+        if (std::string_view(name) == "Walker") o.addComponent<Rigidbody>().setKinematic(true);
+        o.addComponent<ContactLog>(log);
+    }
+    steps(1);
+    ASSERT_EQ(log.size(), 2u);
+    log.clear();
+    player.engine().scenes().unloadAsync(going);
+    steps(2);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 }  // namespace
