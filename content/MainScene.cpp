@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "localization/LanguageHub.h"
 #include "menus/UIButtonFunctions.h"
+#include "partypopper/GameManagePie.h"
 #include "progress/AchievementsManager.h"
 #include "tracking/ARCamera.h"
 #include "zombies/ZombieGameManager.h"
@@ -46,6 +47,7 @@ void buildMainScene(engine::Scene& scene) {
 
     // The save-file set-up reaches every game's controller on its page, shown or not.
     const engine::SceneObject& master = *scene.engine().find("Master");
+    achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/io/FileAccess.h"
+#include "partypopper/GameManagePie.h"
 #include "progress/GameSaveFile.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -20,9 +21,16 @@ void warn(const std::string& message) {
     if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
 }
 
-const GameSaveFile<ZombieGameManager> kZombieSaveFile{&ZombieGameManager::saveDataPath,
-                                                      ZombieGameManager::kFileName, &ZombieGameManager::Load,
-                                                      &ZombieGameManager::Save};
+const GameSaveFile<GameManagePie> kPieSaveFile{
+    &GameManagePie::saveDataPath, "/pieSaveData.json", [](GameManagePie& pie) { pie.Load(); },
+    // The set-up writes the record itself, in the same compact form as the game's own save.
+    [](GameManagePie& pie) {
+        if (!engine::FileAccess::writeAll(pie.saveDataPath, engine::toJsonText(pie.score, false)))
+            warn("Could not write " + pie.saveDataPath);
+    }};
+const GameSaveFile<ZombieGameManager> kZombieSaveFile{
+    &ZombieGameManager::saveDataPath, ZombieGameManager::kFileName,
+    [](ZombieGameManager& zombies) { zombies.Load(); }, [](ZombieGameManager& zombies) { zombies.Save(); }};
 
 template <class Controller>
 void setUpIfPresent(const engine::Ref<Controller>& controller, const GameSaveFile<Controller>& file,
@@ -46,8 +54,9 @@ void AchievementsManager::onWake() {
 void AchievementsManager::InitializeSaveDataFiles() {
     const std::string& folder = engine().persistentDataPath();
     // Seams, in set-up order, for the games whose controllers have not arrived yet: the sticker
-    // page ("/stickerSaveData.json"), Divaz-Iz ("/matchItSaveData.json"), the ranch platformer
-    // ("/ranchSaveData.json") and Vuraz Ozaror ("/pieSaveData.json").
+    // page ("/stickerSaveData.json"), Divaz-Iz ("/matchItSaveData.json") and the ranch platformer
+    // ("/ranchSaveData.json").
+    setUpIfPresent(pieSaveSource, kPieSaveFile, folder, "No Pie save source found");
     setUpIfPresent(zombieSaveSource, kZombieSaveFile, folder, "No Zombie save source found");
 
     saveDataLocation = folder + kFileName;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "progress/AchievementSaveDataClass.h"
 
+class GameManagePie;
 class ZombieGameManager;
 
 // Owns the one achievement record of the app and, when the main scene wakes, makes sure every
@@ -21,7 +22,8 @@ public:
     // The game controllers whose save files the set-up (and the data deletion) looks after, in the
     // order they are set up. Not yet here, each arriving with its game: stickerSaveSource
     // (StickerGameScript), matchItSaveSource (MatchItGameManager), ranchSaveSource
-    // (RanchGameControllerScript), pieSaveSource (GameManagePie).
+    // (RanchGameControllerScript).
+    engine::Ref<GameManagePie> pieSaveSource;
     engine::Ref<ZombieGameManager> zombieSaveSource;
 
     // Reads achievements.json into the record, or makes a fresh record when there is no file.

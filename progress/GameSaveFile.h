@@ -9,12 +9,12 @@ template <class Controller>
 struct GameSaveFile {
     std::string Controller::*pathField;
     const char* fileName;  // with its leading "/"
-    void (Controller::*load)();
-    void (Controller::*save)();
+    void (*load)(Controller&);
+    void (*save)(Controller&);
 
     void SetUp(Controller& controller, const std::string& dataFolder) const {
         controller.*pathField = dataFolder + fileName;
-        (controller.*load)();
-        (controller.*save)();
+        load(controller);
+        save(controller);
     }
 };

@@ -4,6 +4,7 @@
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonValue.h"
 #include "engine/ui/Label.h"
+#include "partypopper/GameManagePie.h"
 #include "progress/AchievementsManager.h"
 #include "zombies/TimeText.h"
 #include "zombies/ZombieGameManager.h"
@@ -53,8 +54,12 @@ void UIHighScoreDisplay::onEnable() {
 std::string UIHighScoreDisplay::GameFilePath() const {
     // The path the game's controller was given at start; the same data-folder path while a game's
     // controller is not in the scene.
-    if (game == Game::PumpkinZombies && achievementsManager && achievementsManager->zombieSaveSource)
-        return achievementsManager->zombieSaveSource->saveDataPath;
+    if (achievementsManager) {
+        if (game == Game::PumpkinZombies && achievementsManager->zombieSaveSource)
+            return achievementsManager->zombieSaveSource->saveDataPath;
+        if (game == Game::PartyPopper && achievementsManager->pieSaveSource)
+            return achievementsManager->pieSaveSource->saveDataPath;
+    }
     return engine().persistentDataPath() + fileOf(game).fileName;
 }
 

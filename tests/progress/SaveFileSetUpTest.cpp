@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "partypopper/GameManagePie.h"
 #include "tests/progress/ProgressFixture.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -19,6 +20,7 @@ protected:
         engine::SceneObject& store = scene.createObject("AchievementsManager");
         store.setActive(false);
         auto& manager = store.addComponent<AchievementsManager>();
+        manager.pieSaveSource = &games.createChild("PartyPopper").addComponent<GameManagePie>();
         manager.zombieSaveSource = &games.createChild("Zombies").addComponent<ZombieGameManager>();
         store.setActive(true);
         run.step();
@@ -30,12 +32,14 @@ protected:
         return out;
     }
 
-    static constexpr const char* kFiles[] = {"pumpkinZombiesSaveData.json", "achievements.json"};
+    static constexpr const char* kFiles[] = {"pieSaveData.json", "pumpkinZombiesSaveData.json",
+                                             "achievements.json"};
 };
 
 TEST_F(SaveFileSetUpTest, AFirstStartWritesEveryGamesFreshRecordAndASecondStartRewritesThemUnchanged) {
     start(player);
     const auto first = files();
+    EXPECT_EQ(first.at("pieSaveData.json"), R"({"highScore":0})");
     EXPECT_EQ(first.at("pumpkinZombiesSaveData.json"), R"({"highScore":0.0})");
     for (const auto& [name, text] : first) EXPECT_NE(text, "<no file>") << name;
 
@@ -47,8 +51,10 @@ TEST_F(SaveFileSetUpTest, AFirstStartWritesEveryGamesFreshRecordAndASecondStartR
 
 TEST_F(SaveFileSetUpTest, AStoredGameRecordIsReadAndWrittenBackInItsOwnForm) {
     data.write("pumpkinZombiesSaveData.json", "{\n    \"highScore\": 61.5\n}");
+    data.write("pieSaveData.json", R"({"highScore": 12})");
     start(player);
     EXPECT_EQ(fileText("pumpkinZombiesSaveData.json"), R"({"highScore":61.5})");
+    EXPECT_EQ(fileText("pieSaveData.json"), R"({"highScore":12})");
     EXPECT_EQ(player.engine().findObjectOfType<ZombieGameManager>(true)->saveDataPath,
               data.path() + "/pumpkinZombiesSaveData.json");
 }
@@ -56,7 +62,8 @@ TEST_F(SaveFileSetUpTest, AStoredGameRecordIsReadAndWrittenBackInItsOwnForm) {
 TEST_F(SaveFileSetUpTest, AGameWithoutItsControllerIsSkippedWithAWarning) {
     player.createScene("Main").createObject("AchievementsManager").addComponent<AchievementsManager>();
     player.step();
-    EXPECT_TRUE(player.engine().log().contains("No Zombie save source found", engine::LogLevel::Warning));
+    for (const char* warning : {"No Pie save source found", "No Zombie save source found"})
+        EXPECT_TRUE(player.engine().log().contains(warning, engine::LogLevel::Warning)) << warning;
     EXPECT_FALSE(engine::FileAccess::exists(data.file("pumpkinZombiesSaveData.json")));
     EXPECT_TRUE(engine::FileAccess::exists(data.file("achievements.json")));
 }
