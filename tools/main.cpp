@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileAccess.h"
 #include "tools/AppLauncher.h"
 #include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
@@ -52,6 +53,7 @@ int runApp(const CommandLine& options) {
         std::cerr << "muddle: cannot create the data folder " << dataDir << "\n";
         return 1;
     }
+    engine::FileAccess::removeStaleTemporaries(dataDir);  // left by a save that was cut short
     AppLauncher app(dataDir, options.seed);
     app.engine().log().setEcho(true);
     const bool headless = options.headless || !options.scenario.empty() || options.demo;

@@ -34,18 +34,20 @@ public:
         JsonFallbacks fellBack;
     };
 
-    // `name` is how the log names the file ("settings.json").
+    // `name` is how the log names the file ("settings.json"); `fallingBack` ends the one log line
+    // about a file that cannot serve ("using the default settings").
     template <class T>
-    static Loaded<T> load(const std::string& path, const std::string& name, Log& log) {
+    static Loaded<T> load(const std::string& path, const std::string& name, Log& log,
+                          const std::string& fallingBack = "using a fresh record") {
         Loaded<T> loaded;
         const Text file = readText(path);
         loaded.outcome = file.outcome;
-        if (file.outcome == Outcome::Unusable) log.warning(name + " " + file.problem);
+        if (file.outcome == Outcome::Unusable) log.warning(name + " " + file.problem + "; " + fallingBack);
         if (file.outcome != Outcome::Read) return loaded;
         JsonRecordRead<T> read = readJsonRecord<T>(file.text);
         if (!read.record) {
             loaded.outcome = Outcome::Unusable;
-            log.warning(name + " is not a JSON object of its record");
+            log.warning(name + " is not a JSON object of its record; " + fallingBack);
             return loaded;
         }
         loaded.record = std::move(read.record);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "engine/io/FileAccess.h"
@@ -137,22 +141,58 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(FileAccessTest, WriteReplacesAtomicallyAndAFailedWriteKeepsTheOldFile) {
+TEST_F(FileAccessTest, WriteReplacesAtomicallyAndLeavesNoTemporaryFile) {
     const std::string path = (dir / "settings.json").string();
     EXPECT_FALSE(FileAccess::exists(path));
     EXPECT_FALSE(FileAccess::readAll(path));
     ASSERT_TRUE(FileAccess::writeAll(path, "old"));
     ASSERT_TRUE(FileAccess::writeAll(path, "new"));
     EXPECT_EQ(FileAccess::readAll(path).value(), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "only settings.json";
 
-    // The temporary file cannot be created: the write fails and the old text survives.
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_FALSE(FileAccess::writeAll(path, "broken"));
-    EXPECT_EQ(FileAccess::readAll(path).value(), "new");
+    // A folder where the file should be cannot be replaced: the write fails and cleans up.
+    const std::string folder = (dir / "taken").string();
+    std::filesystem::create_directories(folder + "/inside");
+    EXPECT_FALSE(FileAccess::writeAll(folder, "text"));
+    EXPECT_FALSE(FileAccess::writeAll((dir / "no-such-folder" / "x.json").string(), "text"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "settings.json and taken";
 
     EXPECT_TRUE(FileAccess::remove(path));
     EXPECT_TRUE(FileAccess::remove(path));
     EXPECT_FALSE(FileAccess::exists(path));
+}
+
+TEST_F(FileAccessTest, TwoWritersAtOnceAlwaysLeaveOneWholeFile) {
+    const std::string path = (dir / "race.json").string();
+    const std::string a(100000, 'a');
+    const std::string b(70000, 'b');
+    std::atomic<bool> broken = false;
+    const auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 20; ++i) {
+            if (!FileAccess::writeAll(path, text)) broken = true;
+            const auto now = FileAccess::readAll(path);
+            if (!now || (*now != a && *now != b)) broken = true;
+        }
+    };
+    std::thread first(writer, a);
+    std::thread second(writer, b);
+    first.join();
+    second.join();
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(FileAccessTest, OnlyStaleTemporaryFilesOfOursAreRemoved) {
+    const auto make = [&](const std::string& name) { std::ofstream(dir / name) << "partial"; };
+    make(".settings.json.tmp-999999999-0123456789abcdef");                            // its writer is gone
+    make(".settings.json.tmp-" + std::to_string(::getpid()) + "-0123456789abcdef");   // still writing
+    make(".settings.json.tmp-" + std::to_string(::getppid()) + "-0123456789abcdef");  // still writing
+    make(".settings.json.tmp-999999999-short");                                       // not a name of ours
+    make("settings.json.tmp");
+    EXPECT_EQ(FileAccess::removeStaleTemporaries(dir.string()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / ".settings.json.tmp-999999999-0123456789abcdef"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);
+    EXPECT_EQ(FileAccess::removeStaleTemporaries((dir / "missing").string()), 0);
 }
 
 TEST_F(FileAccessTest, RecordFilesThatCannotServeAreLoggedOnceAndGiveNoRecord) {
@@ -183,6 +223,9 @@ TEST_F(FileAccessTest, RecordFilesThatCannotServeAreLoggedOnceAndGiveNoRecord) {
         const auto loaded = RecordFile::load<Placement>(path, "record.json", log);
         EXPECT_EQ(loaded.outcome, RecordFile::Outcome::Unusable) << c.problem;
         EXPECT_FALSE(loaded.record) << c.problem;
+        EXPECT_TRUE(FileAccess::exists(path)) << c.problem << ": a loader must look at it";
+        EXPECT_EQ(FileAccess::readAll(path).has_value(), std::string(c.problem) == "is not a JSON object")
+            << c.problem;
         ASSERT_EQ(log.entries().size(), 1u) << c.problem;
         EXPECT_NE(log.entries()[0].message.find(c.problem), std::string::npos) << log.entries()[0].message;
     }
