@@ -11,6 +11,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/frontend/PixelImage.h"
+#include "engine/render/BlendMode.h"
 #include "engine/ui/TextAlignment.h"
 
 namespace engine {
@@ -40,12 +41,16 @@ struct DrawMaterial {
     bool lit = true;
     Vec2 tiling{1, 1};
     Vec2 offset{0, 0};
+    BlendMode blend = BlendMode::Alpha;
 };
 
+// One material slot of a renderer: `submesh` names the part of the mesh it covers (a box's
+// part 0 is its top and sides, part 1 its bottom face: a tile's back and face); -1 is all of it.
 struct MeshDraw {
     PrimitiveShape shape = PrimitiveShape::Box;
     Mat4 world;
     DrawMaterial material;
+    int submesh = -1;
 };
 
 // The part of a texture a sprite shows, in 0..1 with v = 0 at the picture's bottom.
@@ -73,11 +78,15 @@ struct Particle {
     Color color = Color::white();
 };
 
-// Camera-facing billboards sharing one texture (none: a soft round dot).
+// Billboards sharing one texture (none: a soft round dot): facing the camera, or lying flat in
+// the world's x-z plane. `scale` stretches every particle's quad (across, along).
 struct ParticleBatch {
     std::vector<Particle> particles;
     TextureHandle texture;
     int sortingOrder = 0;
+    BlendMode blend = BlendMode::Alpha;
+    bool horizontal = false;
+    Vec2 scale{1, 1};
 };
 
 // Text laid out in a box in the XY plane of its object (`boxSize` in local units, centred

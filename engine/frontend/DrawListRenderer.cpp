@@ -108,6 +108,14 @@ std::array<float, 9> normalMatrix(const Mat4& world) {
 
 float viewDepth(const Mat4& view, Vec3 p) { return view.transformPoint(p).z; }
 
+// Additive things brighten what is behind them; the others mix by their alpha.
+void useBlend(BlendMode mode) {
+    if (mode == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 Vec3 origin(const Mat4& m) { return {m.m[3][0], m.m[3][1], m.m[3][2]}; }
 
 }  // namespace
@@ -184,7 +192,7 @@ void DrawListRenderer::render(const DrawList& list, int framebufferWidth, int fr
         std::vector<Layered> layered;
         for (std::size_t i = 0; i < list.meshes.size(); ++i) {
             const MeshDraw& m = list.meshes[i];
-            if (m.material.color.a < 1)
+            if (m.material.color.a < 1 || m.material.blend == BlendMode::Additive)
                 layered.push_back({0, viewDepth(cam.view, origin(m.world)), Kind::Mesh, i});
             else
                 drawMesh(m, list, viewProjection);
@@ -279,7 +287,9 @@ void DrawListRenderer::drawMesh(const MeshDraw& mesh, const DrawList& list, cons
     glUniform1f(meshProgram_->uniform("uAmbient"), list.ambient);
     glUniform1i(meshProgram_->uniform("uTexture"), 0);
     glBindTexture(GL_TEXTURE_2D, textures_->get(mat.texture));
-    meshes_[static_cast<std::size_t>(mesh.shape)]->draw();
+    useBlend(mat.blend);
+    meshes_[static_cast<std::size_t>(mesh.shape)]->draw(mesh.submesh);
+    useBlend(BlendMode::Alpha);
 }
 
 void DrawListRenderer::drawSprite(const SpriteDraw& s) {
@@ -297,18 +307,21 @@ void DrawListRenderer::drawSprite(const SpriteDraw& s) {
 }
 
 void DrawListRenderer::drawParticles(const ParticleBatch& batch, const DrawCamera& camera) {
-    // The camera's right and up axes in the world are the view matrix's first two rows.
-    const Vec3 right{camera.view.m[0][0], camera.view.m[1][0], camera.view.m[2][0]};
-    const Vec3 up{camera.view.m[0][1], camera.view.m[1][1], camera.view.m[2][1]};
+    // Billboards span the camera's right and up axes (the view matrix's first two rows); flat
+    // ones the world's x and z, the page's own axes.
+    const Vec3 right = batch.horizontal ? Vec3{1, 0, 0} : Vec3{camera.view.m[0][0], camera.view.m[1][0], camera.view.m[2][0]};
+    const Vec3 up = batch.horizontal ? Vec3{0, 0, 1} : Vec3{camera.view.m[0][1], camera.view.m[1][1], camera.view.m[2][1]};
     glBindTexture(GL_TEXTURE_2D, textures_->get(batch.texture ? batch.texture : particleDot_));
+    useBlend(batch.blend);
     for (const Particle& p : batch.particles) {
         const float a = p.rotationDegrees * mathf::deg2Rad, h = p.size / 2;
-        const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * h;
-        const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * h;
+        const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * (h * batch.scale.x);
+        const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * (h * batch.scale.y);
         quads_->add(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, 0, 0, 1, 1,
                     p.color);
     }
     quads_->flush();
+    useBlend(BlendMode::Alpha);
 }
 
 void DrawListRenderer::bindAtlas() {

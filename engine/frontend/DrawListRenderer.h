@@ -18,8 +18,9 @@ class TextureCache;
 // Draws a DrawList with OpenGL 3.3 core into the framebuffer that is bound. Needs a current
 // context for its whole life (an OffscreenContext or a WindowContext).
 //
-// Order: the background picture, opaque meshes, then sprites, particles, see-through meshes
-// and 3D texts by sorting order and from far to near, then the screen overlay in list order.
+// Order: the background picture, opaque meshes, then sprites, particles, see-through and
+// additive meshes and 3D texts by sorting order and from far to near, then the screen overlay
+// in list order. Each mesh draw covers its part of the mesh with its own material.
 class DrawListRenderer {
 public:
     explicit DrawListRenderer(std::shared_ptr<const FontLibrary> fonts = nullptr);

@@ -13,11 +13,13 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    void draw() const;
+    // The whole mesh, or one of its parts (a part past the last draws the last one again).
+    void draw(int part = -1) const;
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
+    std::vector<PrimitiveMesh::Part> parts_;
 };
 
 }  // namespace engine

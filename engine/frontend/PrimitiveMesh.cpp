@@ -32,7 +32,9 @@ PrimitiveMesh box() {
     addFace(m, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});    // right
     addFace(m, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0});  // left
     addFace(m, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});    // top
+    const auto sidesAndTop = static_cast<std::uint32_t>(m.indices.size());
     addFace(m, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});  // bottom
+    m.parts = {{0, sidesAndTop}, {sidesAndTop, static_cast<std::uint32_t>(m.indices.size()) - sidesAndTop}};
     return m;
 }
 
@@ -93,6 +95,12 @@ PrimitiveMesh cylinder() {
 }  // namespace
 
 PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
+    PrimitiveMesh mesh = buildShape(shape);
+    if (mesh.parts.empty()) mesh.parts = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
+    return mesh;
+}
+
+PrimitiveMesh PrimitiveMesh::buildShape(PrimitiveShape shape) {
     switch (shape) {
         case PrimitiveShape::Box: return box();
         case PrimitiveShape::Sphere: return roundBody(0);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -76,6 +77,17 @@ std::optional<DrawCamera> SceneCollector::mainCameraView(Engine& engine, DrawLis
     return DrawCamera{camera->worldToCameraMatrix(), projection};
 }
 
+DrawMaterial SceneCollector::drawMaterialOf(const Material& m) {
+    DrawMaterial d;
+    d.color = m.drawnColor();
+    d.texture = pictures_.get(m.mainTexture);
+    d.lit = m.lit;
+    d.tiling = m.textureScale;
+    d.offset = m.textureOffset;
+    d.blend = m.blendMode;
+    return d;
+}
+
 void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
     list.camera = mainCameraView(engine, list);
     if (!list.camera) return;
@@ -85,17 +97,22 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
         return layer < 0 || layer > 31 || ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
     };
 
+    // Every material slot draws: slot i covers part i of the mesh (a box's top and sides, then
+    // its bottom), and slots past the mesh's parts draw its last part again, over it.
     const auto addMesh = [&](Renderer& renderer, PrimitiveType type) {
         if (!seen(renderer)) return;
-        MeshDraw draw{shapeOf(type), renderer.transform().localToWorldMatrix()};
-        if (const std::shared_ptr<Material> m = renderer.sharedMaterial()) {
-            draw.material.color = m->color;
-            draw.material.texture = pictures_.get(m->mainTexture);
-            draw.material.lit = m->lit;
-            draw.material.tiling = m->textureScale;
-            draw.material.offset = m->textureOffset;
+        const Mat4 world = renderer.transform().localToWorldMatrix();
+        const auto& slots = renderer.sharedMaterials();
+        if (slots.empty()) {
+            list.meshes.push_back({shapeOf(type), world});
+            return;
         }
-        list.meshes.push_back(std::move(draw));
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            MeshDraw draw{shapeOf(type), world};
+            if (slots.size() > 1) draw.submesh = static_cast<int>(slot);
+            if (const std::shared_ptr<Material>& m = slots[slot]) draw.material = drawMaterialOf(*m);
+            list.meshes.push_back(std::move(draw));
+        }
     };
     for (MeshRenderer* r : engine.findObjectsOfType<MeshRenderer>()) addMesh(*r, r->mesh);
     for (SkinnedMeshRenderer* r : engine.findObjectsOfType<SkinnedMeshRenderer>()) addMesh(*r, r->mesh);
@@ -116,9 +133,22 @@ void SceneCollector::collectWorld(Engine& engine, DrawList& list) {
         ParticleBatch batch;
         batch.texture = pictures_.get(p->texture);
         batch.sortingOrder = p->sortingOrder;
+        Color tint = Color::white();
+        if (const auto* renderer = p->object().getComponent<ParticleSystemRenderer>()) {
+            if (!renderer->enabled()) continue;
+            batch.sortingOrder = renderer->sortingOrder;
+            batch.horizontal = renderer->renderMode == ParticleRenderMode::HorizontalBillboard;
+            const Vec3 scale = renderer->transform().lossyScale();
+            batch.scale = {scale.x, batch.horizontal ? scale.z : scale.y};
+            if (const std::shared_ptr<Material> m = renderer->sharedMaterial()) {
+                if (m->mainTexture) batch.texture = pictures_.get(m->mainTexture);
+                batch.blend = m->blendMode;
+                tint = m->drawnColor();
+            }
+        }
         batch.particles.reserve(p->particles().size());
         for (const ParticleSystem::Particle& q : p->particles())
-            batch.particles.push_back({q.position, q.size, q.rotationDegrees, q.color});
+            batch.particles.push_back({p->worldPosition(q), q.size, q.rotationDegrees, q.color * tint});
         list.particles.push_back(std::move(batch));
     }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Engine;
+class Material;
 
 // Fills a draw list with what the engine shows this frame: the main camera's view of every
 // active renderer, particle system and 3D text, and the screen-overlay canvases laid out for
@@ -19,6 +20,7 @@ private:
     void collectOverlay(Engine& engine, DrawList& list);
     // The main camera's matrices for the list's screen; sets the list's clear colour.
     static std::optional<DrawCamera> mainCameraView(Engine& engine, DrawList& list);
+    DrawMaterial drawMaterialOf(const Material& material);
 
     TexturePictures pictures_;
 };

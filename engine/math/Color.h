@@ -11,6 +11,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    // Component by component: a colour tinted by another.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
 
     static constexpr Color lerp(Color x, Color y, float t) {

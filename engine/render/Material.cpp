@@ -31,6 +31,12 @@ float Material::getFloat(std::string_view property) const {
     return it == floats_.end() ? 0.f : it->second;
 }
 
+Color Material::drawnColor() const {
+    const auto tint = colors_.find(kTintColor);
+    if (tint == colors_.end()) return color;
+    return color * tint->second;
+}
+
 bool Material::hasProperty(std::string_view property) const {
     return property == kMainColor || colors_.count(property) != 0 || floats_.count(property) != 0;
 }

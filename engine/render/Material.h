@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Asset.h"
+#include "engine/render/BlendMode.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};
     bool lit = true;  // shaded by the scene light; unlit materials show their colour as is
+    BlendMode blendMode = BlendMode::Alpha;
+
+    // The colour things are drawn in: `color` times "_TintColor" where the material has one
+    // (a shadow fades by the alpha of its tint).
+    Color drawnColor() const;
 
     // Named properties. "_Color" reads and writes `color`.
     void setColor(std::string_view property, Color value);

@@ -64,12 +64,18 @@ void ParticleSystem::emitOne() {
     Random& rng = random();
     const Vec3 direction = rng.onUnitSphere();
     Particle p;
-    p.position = transform().position() + direction * (shapeRadius * rng.value());
+    const Vec3 offset = direction * (shapeRadius * rng.value());
+    p.position = simulationSpace == SimulationSpace::Local ? offset : transform().position() + offset;
     p.velocity = direction * startSpeed;
     p.size = startSize;
     p.color = startColor;
     p.lifetime = startLifetime > 0 ? startLifetime : 0.001f;
     particles_.push_back(p);
+}
+
+Vec3 ParticleSystem::worldPosition(const Particle& particle) const {
+    if (simulationSpace == SimulationSpace::World) return particle.position;
+    return transform().position() + transform().rotation() * particle.position;
 }
 
 void ParticleSystem::emitDueBursts() {

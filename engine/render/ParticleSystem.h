@@ -11,13 +11,15 @@
 namespace engine {
 
 // A simulated particle effect. Particles are emitted from the object's position (in a sphere of
-// `shapeRadius`), move in world space and die after their lifetime. The simulation advances in
-// the late update on scaled time, so it stops while the game is paused.
+// `shapeRadius`), move in world space (or, simulated locally, along with the object) and die
+// after their lifetime. The simulation advances in the late update on scaled time, so it stops
+// while the game is paused. A ParticleSystemRenderer on the object says how they are drawn.
 class ParticleSystem : public Component {
 public:
+    enum class SimulationSpace { World, Local };
     struct Particle {
-        Vec3 position;  // world space
-        Vec3 velocity;  // world units per second
+        Vec3 position;  // in the simulation space
+        Vec3 velocity;  // units per second
         float size = 0.1f;
         float rotationDegrees = 0;
         Color color = Color::white();
@@ -44,9 +46,15 @@ public:
     std::vector<Burst> bursts;
     // Shape: directions are random on the unit sphere; start points within this radius.
     float shapeRadius = 0;
-    // Drawing.
+    // Local: positions are relative to the object (its position and rotation), so the particles
+    // travel with it.
+    SimulationSpace simulationSpace = SimulationSpace::World;
+    // Drawing without a ParticleSystemRenderer.
     std::shared_ptr<Texture> texture;  // none: a soft round dot
     int sortingOrder = 0;
+
+    // Where a particle is in the world.
+    Vec3 worldPosition(const Particle& particle) const;
 
     // Starts emitting (from the beginning of a cycle if it was stopped); also plays the particle
     // systems of the children when `withChildren`.

@@ -27,6 +27,13 @@ TEST(MaterialTest, CopiesStayIndependent) {
     EXPECT_EQ(original.getColor("_Missing"), Color::white());
 }
 
+TEST(MaterialTest, ItsTintColourTintsWhatItDraws) {
+    Material shadow("Shadow", {0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(shadow.drawnColor(), shadow.color);
+    shadow.setColor(Material::kTintColor, {1, 0.5f, 1, 0.25f});
+    EXPECT_EQ(shadow.drawnColor(), (Color{0.5f, 0.25f, 0.5f, 0.25f}));
+}
+
 TEST(MaterialTest, RendererCopiesTheSharedMaterialWhenItIsChanged) {
     HeadlessPlayer player;
     Scene& scene = player.createScene();

@@ -72,4 +72,20 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeAndFreezesWhileTimeIsStopped) {
     EXPECT_EQ(system.particleCount(), 0u);
 }
 
+TEST_F(ParticleSystemTest, LocallySimulatedParticlesTravelWithTheirObject) {
+    ParticleSystem& system = makeSystem(false);
+    system.startSpeed = 0;
+    system.startLifetime = 10;
+    system.transform().setPosition({1, 2, 3});
+    system.emit(1);
+    EXPECT_EQ(system.worldPosition(system.particles().front()), (Vec3{1, 2, 3}));
+
+    system.simulationSpace = ParticleSystem::SimulationSpace::Local;
+    system.clear();
+    system.emit(1);
+    system.transform().setPosition({4, 0, 0});
+    player.step();
+    EXPECT_EQ(system.worldPosition(system.particles().front()), (Vec3{4, 0, 0}));
+}
+
 }  // namespace
