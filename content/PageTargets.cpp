@@ -9,6 +9,7 @@
 #include "content/PlaceholderFigures.h"
 #include "content/UiBuilding.h"
 #include "content/pages/PageBuilders.h"
+#include "content/pages/ZombiePage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -134,13 +135,6 @@ void buildPartyPopperStage(Page page) {
                   {1.6f, 1, 1.6f});
     addPauseMenu(page);
 }
-void buildZombieStage(Page page) {
-    for (int i = 0; i < 3; ++i)
-        addFigure(page.scene, "Pumpkin" + std::to_string(i), PrimitiveType::Sphere,
-                  Color::fromBytes(230, 126, 34),
-                  {-5 + 5 * static_cast<float>(i), 1.2f, 2 * static_cast<float>(i % 2)}, {2.4f, 2, 2.4f});
-    addPauseMenu(page);
-}
 void buildPlatformerStage(Page page) {
     for (int i = 0; i < 3; ++i)
         addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box,
@@ -175,7 +169,7 @@ constexpr PageEntry kPages[] = {
     {"BiopicPage", sceneOnly<pages::buildWexleyBiopic>},
     {"Page09", buildPage09},
     {"Page11", buildPartyPopperStage},
-    {"Page13", buildZombieStage},
+    {"Page13", pages::buildPumpkinZombies},
     {"Page15", buildPlatformerStage},
     {"Page17", sceneOnly<pages::buildDroneField>},
     {"Page19", sceneOnly<pages::buildCactusParty>},

@@ -11,6 +11,7 @@
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -109,6 +110,7 @@ TEST_F(PageContentTest, EveryTappableFigureCanBeReachedFromTheCamera) {
         SCOPED_TRACE(target);
         engine::SceneObject& pageScene = show(target);
         for (auto* collider : pageScene.getComponentsInChildren<engine::Collider>()) {
+            if (collider->object().layer() == engine::Layers::IgnoreRaycast) continue;  // taps never meet it
             const engine::Vec3 centre = collider->worldCenter();
             const auto hit = engine.system<engine::PhysicsWorld>().raycast({camera, centre - camera});
             ASSERT_TRUE(hit) << collider->object().name();

@@ -6,6 +6,7 @@
 #include "tests/zombies/ZombiePageFixture.h"
 #include "zombies/TriggerHandler.h"
 #include "zombies/ZombieController.h"
+#include "zombies/ZombieHitEffect.h"
 #include "zombies/ZombieMovement.h"
 
 namespace {
@@ -48,6 +49,9 @@ protected:
         auto& controller = body.addComponent<ZombieController>();
         engine::SceneObject& burst = root.createChild("Burst");
         burst.setActive(false);
+        auto& placement = burst.addComponent<ZombieHitEffect>();
+        placement.zombieBody = &body;
+        placement.offset = {0, 1, 0};
 
         movement.zombieBody = &body;
         movement.initialPos = &one;
@@ -155,10 +159,12 @@ TEST_F(ZombieTest, AHitZombieVanishesGoesHomeAndWalksOutAgainAfterItsRespawnTime
     startRun();
     runSeconds(3);
     ASSERT_GT(x(zombie), kPointOne.x + 1) << "mid-walk";
+    const Vec3 hitAt = zombie.body.transform().position();
     tap(zombie);
     EXPECT_EQ(layer.points, 1);
     EXPECT_EQ(text(layer.pointsDisplay), "1/25");
     EXPECT_TRUE(zombie.burst.activeSelf());
+    EXPECT_NEAR(zombie.burst.transform().position().x, hitAt.x, 1e-4) << "the burst is where the hit landed";
     EXPECT_FALSE(zombie.controller.zombieCollider->enabled());
     EXPECT_FALSE(zombie.controller.zombieSkin->enabled());
     EXPECT_TRUE(zombie.controller.zombieGrunt->isPlaying());
