@@ -76,8 +76,12 @@ std::string layout(Decimal d, int minInteger, int minFraction, int maxFraction) 
                       d.fraction.find_first_not_of('0') == std::string::npos;
     std::string text = d.negative && !zero ? "-" : "";
     text += d.integer;
-    if (!d.fraction.empty()) text += "." + d.fraction;
-    if (text.empty() || text == "-") text = "0";
+    // Appended piece by piece: GCC 12 at -O3 misreads `"." + string` as an overlapping copy.
+    if (!d.fraction.empty()) {
+        text += '.';
+        text += d.fraction;
+    }
+    if (text.empty() || text == "-") text.assign(1, '0');
     return text;
 }
 
@@ -141,7 +145,10 @@ std::string shortestText(T value) {
     std::string out = negative ? "-" : "";
     if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
         const int magnitude = std::abs(exponent);
         out +=
             std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
