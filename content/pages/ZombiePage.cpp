@@ -43,9 +43,9 @@ constexpr Vec3 kBodyColliderSize{0.75f, 0.95f, 0.12f};
 // A point's volume: wide enough to catch the body as it closes in, shallower than a lane.
 constexpr Vec3 kVolumeSize{2.0f, 4.0f, 1.0f};
 constexpr float kTimeToRespawn = 2.5f;
-// The body's parent turns it so that both walking facings stand the picture upright on the page,
-// one mirroring the other.
-constexpr Vec3 kLaneTurn{-90, 0, 0};
+// The body's parent turns it so that both walking facings stand the picture on the page, one
+// mirroring the other, tilted back a little so that the zombies stand tall in the camera's view.
+constexpr Vec3 kLaneTurn{-65, 0, 0};
 
 struct Lane {
     float z;      // across the page, towards its top
@@ -103,9 +103,9 @@ void flyingBits(engine::ParticleSystem& particles, Color colour, float size, int
 // Pumpkin bits and seeds flying from a hit; the effect hides itself once they have fallen.
 engine::SceneObject& addHitBurst(engine::SceneObject& parent) {
     engine::SceneObject& burst = parent.createChild("HitBurst");
-    flyingBits(burst.addComponent<engine::ParticleSystem>(), Color::fromBytes(255, 140, 30), 0.7f, 30);
+    flyingBits(burst.addComponent<engine::ParticleSystem>(), Color::fromBytes(255, 120, 20), 1.1f, 36);
     flyingBits(burst.createChild("Seeds").addComponent<engine::ParticleSystem>(),
-               Color::fromBytes(255, 236, 170), 0.35f, 16);
+               Color::fromBytes(255, 236, 170), 0.55f, 18);
     burst.addComponent<TimedSetInactive>().SecondsDelay = 1;
     burst.setActive(false);
     return burst;
@@ -212,11 +212,13 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
     layer.timerText = &plain(timer, "Time", {0.5f, 0.5f}, {0, -45}, {300, 110}, 90);
     layer.timerWindow = &timer;
 
-    engine::SceneObject& counter = uiChild(bar, "Counter", {0, 0.5f}, {450, 0}, {300, 220}).object();
+    engine::SceneObject& counter = uiChild(bar, "Counter", {0, 0.5f}, {440, 0}, {340, 220}).object();
     auto& icon =
-        addImage(uiChild(counter, "Pumpkin", {0.5f, 0.5f}, {-85, 0}, {120, 120}).object(), Color::white());
+        addImage(uiChild(counter, "Pumpkin", {0.5f, 0.5f}, {-110, 0}, {110, 110}).object(), Color::white());
     icon.sprite = pumpkinIconSprite(canvas.engine());
-    layer.pointsDisplay = &plain(counter, "Points", {0.5f, 0.5f}, {65, 0}, {190, 120}, 80);
+    engine::Label& points = plain(counter, "Points", {0.5f, 0.5f}, {60, 0}, {230, 120}, 76);
+    points.wordWrap = false;
+    layer.pointsDisplay = &points;
 
     engine::SceneObject& best = uiChild(bar, "Best", {0, 0.5f}, {765, 0}, {370, 220}).object();
     translated(best, "Title", {0.5f, 0.5f}, {0, 55}, {370, 90}, "BestTimeDisplay", kPumpkinText);
