@@ -9,6 +9,7 @@
 #include "content/PlaceholderFigures.h"
 #include "content/UiBuilding.h"
 #include "content/pages/PageBuilders.h"
+#include "content/pages/PartyPopperPage.h"
 #include "content/pages/ZombiePage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -128,13 +129,6 @@ void buildPage31(Page page) {
 }
 
 // The other games' pages until their games arrive: the game's stage and its pause menu.
-void buildPartyPopperStage(Page page) {
-    for (int i = 0; i < 4; ++i)
-        addFigure(page.scene, "Launcher" + std::to_string(i), PrimitiveType::Cylinder,
-                  Color::fromBytes(253, 121, 168), {-6.6f + 4.4f * static_cast<float>(i), 1, -6},
-                  {1.6f, 1, 1.6f});
-    addPauseMenu(page);
-}
 void buildPlatformerStage(Page page) {
     for (int i = 0; i < 3; ++i)
         addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box,
@@ -168,7 +162,7 @@ constexpr PageEntry kPages[] = {
     {"Page06", buildPage06},
     {"BiopicPage", sceneOnly<pages::buildWexleyBiopic>},
     {"Page09", buildPage09},
-    {"Page11", buildPartyPopperStage},
+    {"Page11", pages::buildPartyPopper},
     {"Page13", pages::buildPumpkinZombies},
     {"Page15", buildPlatformerStage},
     {"Page17", sceneOnly<pages::buildDroneField>},

@@ -27,7 +27,7 @@ void play(const engine::Ref<engine::AudioSource>& sound) {
 }  // namespace
 
 void GameManagePie::onWake() {
-    saveDataPath = engine().persistentDataPath() + "/" + kFileName;
+    saveDataPath = engine().persistentDataPath() + kFileName;
 }
 
 void GameManagePie::onEnable() {
@@ -195,7 +195,7 @@ void GameManagePie::Load() {
     if (stored)
         score = *stored;
     else
-        log().warning(std::string(kFileName) + " could not be read; the best score starts again from 0");
+        log().warning(saveDataPath + " could not be read; the best score starts again from 0");
 }
 
 void GameManagePie::Save() {

@@ -20,7 +20,8 @@ class TranslatorScript;
 // themselves change `points` and `lives` and call back into DisplayScore and UpdateLives.
 class GameManagePie : public engine::Component {
 public:
-    static constexpr const char* kFileName = "pieSaveData.json";
+    // In the data folder; the name carries its leading "/".
+    static constexpr const char* kFileName = "/pieSaveData.json";
     static constexpr int kStartLives = 3;
     static constexpr const char* kGetReadyKey = "GetReady";
     static constexpr const char* kGoKey = "Go";

@@ -1,7 +1,6 @@
 #include "partypopper/PieFlight.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 void PieFlight::onPhysicsStep() {
@@ -10,7 +9,7 @@ void PieFlight::onPhysicsStep() {
     auto* body = getComponent<engine::Rigidbody>();
     if (!body) return;
     const engine::Vec3 wobble{random().range(-sideSpread, sideSpread), 0, 0};
-    body->setVelocity(transform().rotation() * launchVelocity + wobble);
+    body->setVelocity(launchVelocity + wobble);
     body->setAngularVelocity({random().range(-maxSpin, maxSpin), random().range(-maxSpin, maxSpin),
                               random().range(-maxSpin, maxSpin)});
 }

@@ -13,7 +13,7 @@ protected:
     std::string bannerKey() const { return manager->readyGoText->plaintextKey; }
     std::string headingKey() const { return manager->gameOverText->plaintextKey; }
     void storeBest(int best) const {
-        data.write(GameManagePie::kFileName, "{\"highScore\":" + std::to_string(best) + "}");
+        data.write(kSaveFile, "{\"highScore\":" + std::to_string(best) + "}");
     }
     // Plays from Play to the moment the favours start flying.
     void startGameAndWaitForFavours() {
@@ -61,8 +61,8 @@ TEST_F(GameManagePieTest, LoadsTheBestScoreOrStartsFromNothing) {
     for (const Case c : {Case{nullptr, 0}, Case{"{\"highScore\":42}", 42}, Case{"not a record", 0},
                          Case{"{\"highScore\":\"lots\"}", 0}, Case{"{}", 0}}) {
         SCOPED_TRACE(c.fileText ? c.fileText : "no file");
-        std::filesystem::remove(data.file(GameManagePie::kFileName));
-        if (c.fileText) data.write(GameManagePie::kFileName, c.fileText);
+        std::filesystem::remove(data.file(kSaveFile));
+        if (c.fileText) data.write(kSaveFile, c.fileText);
         showPage();
         EXPECT_EQ(manager->score.highScore, c.best);
         hidePage();
@@ -254,7 +254,7 @@ TEST_F(GameManagePieTest, FrozenFavoursStillAnswerTapsAfterGameOver) {
     EXPECT_TRUE(heartShown(0));
     EXPECT_TRUE(manager->gameOverWindow->activeSelf());
 
-    std::filesystem::remove(data.file(GameManagePie::kFileName));
+    std::filesystem::remove(data.file(kSaveFile));
     tap(*barnaby);
     EXPECT_EQ(manager->lives, 0);
     EXPECT_FALSE(heartShown(0));

@@ -148,5 +148,5 @@ bool PartyPopperFixture::heartShown(int index) const {
 }
 
 std::string PartyPopperFixture::fileText() const {
-    return engine::FileAccess::readAll(data.file(GameManagePie::kFileName)).value_or("<none>");
+    return engine::FileAccess::readAll(data.file(kSaveFile)).value_or("<none>");
 }

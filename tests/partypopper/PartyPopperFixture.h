@@ -26,6 +26,7 @@ protected:
     static constexpr int kLauncherCount = 4;
     static constexpr int kHeartType = 5;
     static constexpr int kBarnabyType = 6;
+    static constexpr const char* kSaveFile = "pieSaveData.json";
 
     explicit PartyPopperFixture(std::uint32_t seed = 77);
 
