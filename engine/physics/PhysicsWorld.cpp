@@ -267,21 +267,50 @@ void PhysicsWorld::changed(Collider& collider) {
 }
 
 void PhysicsWorld::add(Rigidbody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
-    dirty_ = true;
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    bodies_.push_back(&body);
+    newBodies_.push_back(&body);
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
     RigidbodyNative& n = body.native();
     if (n.inWorld) bullet_->world.removeRigidBody(&n.body);
     n.inWorld = false;
-    clearCompound(n);
     std::erase(bodies_, &body);
-    // Colliders that moved with the body now stand still or follow another body.
+    std::erase(newBodies_, &body);
+    // Its colliders stay where they are in the world's lists and join Bullet again at the next
+    // sync, standing still or moving with another body; their touches carry on by name.
+    std::vector<Collider*> moved(n.colliders.begin(), n.colliders.end());
+    clearCompound(n);
     for (const std::vector<Collider*>* list : {&colliders_, &toggled_})
         for (Collider* c : *list)
-            if (c->native().link.body == &body) c->native().link.body = nullptr;
-    dirty_ = true;
+            if (c->native().link.body == &body) {
+                takeOut(*c);
+                c->native().link.body = nullptr;
+                moved.push_back(c);
+            }
+    toggled_.insert(toggled_.end(), moved.begin(), moved.end());
+}
+
+void PhysicsWorld::bodyChanged(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
+    remove(body);
+    add(body);
+}
+
+void PhysicsWorld::placeNewBodies() {
+    const std::vector<Rigidbody*> fresh = std::move(newBodies_);
+    newBodies_.clear();
+    for (Rigidbody* body : fresh) {
+        if (body->native().inWorld) continue;
+        // Colliders that stood still or moved with another body now move with this one.
+        for (Collider* c : colliders_)
+            if ((c->native().inWorld || c->native().inCompound) && c->attachedRigidbody() == body) {
+                takeOut(*c);
+                toggled_.push_back(c);
+            }
+        placeBody(*body);
+    }
 }
 
 void PhysicsWorld::removeAllFromBullet() {
@@ -316,6 +345,7 @@ void PhysicsWorld::buildShape(Collider& collider) {
 void PhysicsWorld::rebuild() {
     applyToggles(false);  // what was switched off leaves (and reports) first
     removeAllFromBullet();
+    newBodies_.clear();
     for (Rigidbody* body : bodies_) placeBody(*body);
     for (Collider* c : colliders_)
         if (!c->native().inCompound) placeLoneCollider(*c);
@@ -333,8 +363,8 @@ void PhysicsWorld::applyToggles(bool placeNew) {
         seen.push_back(c);
         const ColliderNative& n = c->native();
         const bool inBullet = n.inWorld || n.inCompound;
-        if (!n.switchedOn && inBullet) {
-            takeOut(*c);
+        if (!n.switchedOn) {
+            if (inBullet) takeOut(*c);
             endPairsOf(*c, endedBySwitch_);
         } else if (n.switchedOn && !inBullet && placeNew) {
             putIn(*c);
@@ -480,13 +510,16 @@ void PhysicsWorld::placeLoneCollider(Collider& collider) {
 
 void PhysicsWorld::syncTransforms() {
     syncedFrame_ = engine_.time().frameCount();
-    if (dirty_)
+    if (dirty_) {
         rebuild();
-    else
+    } else {
+        placeNewBodies();
         applyToggles(true);
+    }
     for (Collider* c : colliders_) {
         const ColliderNative& n = c->native();
-        if ((n.inWorld || n.inCompound) && (n.placedTrigger != c->isTrigger() || shapeOutdated(*c))) refit(*c);
+        if ((n.inWorld || n.inCompound) && (n.placedTrigger != c->isTrigger() || shapeOutdated(*c)))
+            refit(*c);
     }
     reseatMovedLayers();
     for (Collider* c : colliders_) {
@@ -657,7 +690,8 @@ void PhysicsWorld::endPairsOf(const Collider& collider, std::vector<Pair>& into)
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, int layerMask,
                                                 TriggerInteraction triggers) {
-    if (dirty_ || !toggled_.empty() || syncedFrame_ != engine_.time().frameCount()) syncTransforms();
+    if (dirty_ || !toggled_.empty() || !newBodies_.empty() || syncedFrame_ != engine_.time().frameCount())
+        syncTransforms();
     if (!(maxDistance > 0)) return std::nullopt;
     const float length = std::min(maxDistance, kLongestRay);
     const Vec3 direction = ray.direction.normalized();

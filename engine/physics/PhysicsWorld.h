@@ -35,9 +35,9 @@ class Rigidbody;
 // Switching a collider on or off (its enabled flag or its object's activation) takes effect at
 // the next step or query, without rebuilding the world: switched off and on again before the
 // step, it keeps its contacts and hears nothing. A collider that changes shape (size, centre,
-// scale) or trigger flag is refitted alone; a trigger flag change ends its touches. A full
-// rebuild happens only when bodies come, go or turn kinematic, or the layer matrix lets more
-// pairs meet; rebuildCount() tells them.
+// scale) or trigger flag is refitted alone; a trigger flag change ends its touches. Bodies that
+// come, go or turn kinematic take only their own colliders along. The whole world is rebuilt only
+// at the start and when the layer matrix lets more pairs meet; rebuildCount() tells.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -84,7 +84,8 @@ public:
     void destroyed(Collider& collider, bool notify);
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
-    void markDirty() { dirty_ = true; }
+    // Kinematic flag changed: the body leaves Bullet and comes back at the next sync.
+    void bodyChanged(Rigidbody& body);
     // Shape or trigger flag changed: the next sync (or query) refits the collider.
     void changed(Collider& collider);
 
@@ -100,6 +101,7 @@ private:
     void rebuild();
     void removeAllFromBullet();
     void applyToggles(bool placeNew);
+    void placeNewBodies();
     void putIn(Collider& collider);
     void takeOut(Collider& collider);
     void refit(Collider& collider);
@@ -127,6 +129,7 @@ private:
     std::vector<Collider*> colliders_;  // switched on
     std::vector<Collider*> toggled_;    // switched on or off since the last sync
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> newBodies_;  // switched on since the last sync
     std::vector<Pair> touching_;
     std::vector<Pair> endedBySwitch_;  // pairs a collider left by being switched off
     std::array<std::uint32_t, Layers::kCount> layerMatrix_;

@@ -158,7 +158,7 @@ void Rigidbody::applyLimits() {
 }
 
 void Rigidbody::settingsChanged() {
-    if (world_) world_->markDirty();
+    if (world_) world_->bodyChanged(*this);
 }
 
 void Rigidbody::onEnable() {

@@ -132,7 +132,8 @@ TEST_F(ColliderSwitchTest, ResizedOrRetriggeredCollidersAreRefittedAloneWithoutA
     EXPECT_LT(onFloor.transform().position().y, -1);
     EXPECT_LT(onPlatform.transform().position().y, -1);
     // The ball still on the narrowed floor keeps its touch.
-    EXPECT_THAT(log, UnorderedElementsAre("OnFloor:collision-exit:Floor", "OnPlatform:collision-exit:Platform"));
+    EXPECT_THAT(log,
+                UnorderedElementsAre("OnFloor:collision-exit:Floor", "OnPlatform:collision-exit:Platform"));
 
     // A solid that becomes a trigger lets go and reports the overlap instead.
     EXPECT_NEAR(resting.transform().position().y, 0.5f, 0.02f);
@@ -140,6 +141,55 @@ TEST_F(ColliderSwitchTest, ResizedOrRetriggeredCollidersAreRefittedAloneWithoutA
     floor.getComponent<Collider>()->setTrigger(true);
     steps(2);
     EXPECT_EQ(log, (std::vector<std::string>{"Resting:collision-exit:Floor", "Resting:trigger-enter:Floor"}));
+    EXPECT_EQ(world().rebuildCount(), rebuilds);
+}
+
+TEST_F(ColliderSwitchTest, BodiesComingAndGoingTakeOnlyTheirOwnCollidersAlong) {
+    SceneObject& floor = box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& resting = ball("Resting", {0, 1, 0});
+    resting.addComponent<ContactLog>(log);
+    steps(40);
+    log.clear();
+    const std::int64_t rebuilds = world().rebuildCount();
+
+    // The floor gets a kinematic body of its own and loses it again: the ball rests on throughout.
+    Rigidbody& floorBody = floor.addComponent<Rigidbody>();
+    floorBody.setKinematic(true);
+    steps(5);
+    player.engine().destroy(floorBody);
+    steps(5);
+    EXPECT_THAT(log, ::testing::IsEmpty());
+    EXPECT_NEAR(resting.transform().position().y, 0.5f, 0.02f);
+
+    // A body with a sensor on a child: the sensor moves with it, then stands still once it goes.
+    SceneObject& carrier = scene.createObject("Carrier");
+    carrier.transform().setPosition({5, 3, 0});
+    carrier.addComponent<Rigidbody>().setKinematic(true);
+    SceneObject& sensor = carrier.createChild("Sensor");
+    sensor.addComponent<BoxCollider>().setTrigger(true);
+    sensor.addComponent<ContactLog>(log);
+    steps(1);
+    carrier.transform().setPosition({0, 1, 0});  // around the resting ball
+    steps(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Resting:trigger-enter:Sensor", "Sensor:trigger-enter:Resting"}));
+    log.clear();
+    player.engine().destroy(*carrier.getComponent<Rigidbody>());
+    steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{})) << "a static sensor still holds the ball inside";
+
+    // Kinematic stops the fall; dynamic again resumes it.
+    SceneObject& dropped = ball("Dropped", {-4, 5, 0});
+    Rigidbody& droppedBody = *dropped.getComponent<Rigidbody>();
+    steps(5);
+    droppedBody.setKinematic(true);
+    steps(1);
+    const float held = dropped.transform().position().y;
+    steps(10);
+    EXPECT_FLOAT_EQ(dropped.transform().position().y, held);
+    droppedBody.setKinematic(false);
+    steps(60);
+    EXPECT_NEAR(dropped.transform().position().y, 0.5f, 0.05f);
     EXPECT_EQ(world().rebuildCount(), rebuilds);
 }
 
