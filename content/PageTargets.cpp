@@ -128,17 +128,6 @@ void buildPage31(Page page) {
     addPauseMenu(page);
 }
 
-// The other games' pages until their games arrive: the game's stage and its pause menu.
-void buildPlatformerStage(Page page) {
-    for (int i = 0; i < 3; ++i)
-        addFigure(page.scene, "Platform" + std::to_string(i), PrimitiveType::Box,
-                  Color::fromBytes(108, 92, 231),
-                  {-6 + 6 * static_cast<float>(i), 1 + 1.2f * static_cast<float>(i), 0}, {4.4f, 0.6f, 2.4f});
-    addFigure(page.scene, "Dario", PrimitiveType::Capsule, Color::fromBytes(0, 206, 201), {-6, 2.8f, 0},
-              {1.2f, 1.6f, 1.2f});
-    addPauseMenu(page);
-}
-
 // A page whose scene holds nothing yet.
 void buildEmptyPage(Page) {}
 
@@ -164,7 +153,7 @@ constexpr PageEntry kPages[] = {
     {"Page09", buildPage09},
     {"Page11", pages::buildPartyPopper},
     {"Page13", pages::buildPumpkinZombies},
-    {"Page15", buildPlatformerStage},
+    {"Page15", pages::buildDariosAdventure},
     {"Page17", sceneOnly<pages::buildDroneField>},
     {"Page19", sceneOnly<pages::buildCactusParty>},
     {"Page21", sceneOnly<pages::buildPicnicSplats>},

@@ -282,7 +282,10 @@ void RanchGameControllerScript::SwitchOneWayColliders() {
         const float platformHeight = platforms[i]->transform().position().z;
         if (rise <= 0 && platformHeight <= height - kOneWayMargin)
             collider->setEnabled(true);
-        else if (rise > 0 && platformHeight > height)
+        else if (platformHeight > height)
+            // Above him a platform is never something to land on. Left solid while he stands or
+            // falls, one that comes back round at head height would be stopped dead by him, as
+            // he never gives way along x.
             collider->setEnabled(false);
     }
 }

@@ -3,6 +3,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace content {
+struct Page;
+}
 
 // One builder per page scene; each fills the page scene it is given.
 namespace content::pages {
@@ -25,5 +28,7 @@ void buildStickerBoard(engine::SceneObject& pageScene);     // StickerPage
 void buildBackCover(engine::SceneObject& pageScene);        // BackCover
 void buildWrongBookWondrousDays(engine::SceneObject& pageScene);
 void buildWrongBookGlassRiddle(engine::SceneObject& pageScene);
+
+void buildDariosAdventure(Page page);  // Page15
 
 }  // namespace content::pages

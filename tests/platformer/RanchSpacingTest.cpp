@@ -154,8 +154,10 @@ TEST_F(RanchSpacingTest, PlatformsAreSolidOnlyBelowAFallingHero) {
         bool before;
         bool after;
     };
-    const std::array<OneWay, 8> cases{{
+    const std::array<OneWay, 10> cases{{
         {"rising under a platform: off", 1, -0.5f, true, false},
+        {"falling under a platform: off", -1, -0.5f, true, false},
+        {"standing under a platform: off", 0, -2, true, false},
         {"rising level with it: unchanged", 1, 0, true, true},
         {"rising above it: unchanged", 1, 0.5f, false, false},
         {"falling, exactly the margin above: on", -1, 0.115f, false, true},
