@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "localization/LanguageHub.h"
+#include "matchit/MatchItGameManager.h"
 #include "menus/UIButtonFunctions.h"
 #include "partypopper/GameManagePie.h"
 #include "progress/AchievementsManager.h"
@@ -47,6 +48,7 @@ void buildMainScene(engine::Scene& scene) {
 
     // The save-file set-up reaches every game's controller on its page, shown or not.
     const engine::SceneObject& master = *scene.engine().find("Master");
+    achievements.matchItSaveSource = master.getComponentInChildren<MatchItGameManager>(true);
     achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
 }

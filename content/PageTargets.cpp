@@ -8,6 +8,7 @@
 #include "content/MenuCanvas.h"
 #include "content/PlaceholderFigures.h"
 #include "content/UiBuilding.h"
+#include "content/pages/MatchItPage.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PartyPopperPage.h"
 #include "content/pages/ZombiePage.h"
@@ -84,50 +85,6 @@ void buildPage06(Page page) {
     action.sound = &sound;
 }
 
-// A game page: its pause menu opens when the page is lost while the game runs.
-void addPauseMenu(Page page) {
-    page.behaviour.isGame = true;
-    engine::SceneObject& pauseMenu = page.scene.createChild("PauseMenu");
-    pauseMenu.addComponent<engine::Canvas>().sortingOrder = 50;
-    auto& area = pauseMenu.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
-    addImage(pauseMenu, Color::fromBytes(0, 0, 0, 160));
-    addTranslatedLabel(uiChild(pauseMenu, "Title", {0.5f, 0.7f}, {0, 0}, {800, 140}).object(), "Paused");
-    pauseMenu.setActive(false);
-    page.behaviour.pauseMenu = &pauseMenu;
-}
-
-// A Divaz-Iz board of size × size face-down tiles.
-void addBoard(Page page, int size) {
-    engine::SceneObject& board = page.scene.createChild("Board");
-    const Color tileColors[] = {Color::fromBytes(255, 118, 117), Color::fromBytes(116, 185, 255),
-                                Color::fromBytes(85, 239, 196)};
-    const float pitch = 13.2f / static_cast<float>(size);
-    const float centre = (static_cast<float>(size) - 1) / 2;
-    for (int row = 0; row < size; ++row)
-        for (int col = 0; col < size; ++col)
-            addFigure(board, "Tile" + std::to_string(row * size + col), PrimitiveType::Box,
-                      tileColors[(row + col) % 3],
-                      {(static_cast<float>(col) - centre) * pitch, 0.4f,
-                       (static_cast<float>(row) - centre) * pitch},
-                      {pitch * 0.9f, 0.8f, pitch * 0.9f});
-}
-
-void buildPage09(Page page) {
-    addBoard(page, 3);
-    addPauseMenu(page);
-}
-void buildPage25(Page page) {
-    addBoard(page, 4);
-    addPauseMenu(page);
-}
-void buildPage31(Page page) {
-    addBoard(page, 5);
-    addPauseMenu(page);
-}
-
 // A page whose scene holds nothing yet.
 void buildEmptyPage(Page) {}
 
@@ -150,7 +107,7 @@ constexpr PageEntry kPages[] = {
     {"Page05", buildPage05},
     {"Page06", buildPage06},
     {"BiopicPage", sceneOnly<pages::buildWexleyBiopic>},
-    {"Page09", buildPage09},
+    {"Page09", pages::buildMatchIt<3, 0>},
     {"Page11", pages::buildPartyPopper},
     {"Page13", pages::buildPumpkinZombies},
     {"Page15", pages::buildDariosAdventure},
@@ -158,10 +115,10 @@ constexpr PageEntry kPages[] = {
     {"Page19", sceneOnly<pages::buildCactusParty>},
     {"Page21", sceneOnly<pages::buildPicnicSplats>},
     {"Page23", sceneOnly<pages::buildShuttleCatch>},
-    {"Page25", buildPage25},
+    {"Page25", pages::buildMatchIt<4, 1>},
     {"Page27", sceneOnly<pages::buildClassroom>},
     {"Page29", sceneOnly<pages::buildPlayground>},
-    {"Page31", buildPage31},
+    {"Page31", pages::buildMatchIt<5, 2>},
     {"Page33", sceneOnly<pages::buildGarden>},
     {"Page35", sceneOnly<pages::buildKitchen>},
     {"Page37", sceneOnly<pages::buildPaperBird>},

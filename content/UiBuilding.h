@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 
+class GameButtonFunctions;
+
 namespace engine {
+class Button;
 class Image;
 class Label;
 class RectTransform;
@@ -24,5 +28,25 @@ engine::Label& addLabel(engine::SceneObject& object, const std::string& text, fl
 engine::Label& addTranslatedLabel(engine::SceneObject& object, const std::string& key,
                                   engine::Color color = engine::Color::white());
 engine::Image& addImage(engine::SceneObject& object, engine::Color color);
+
+// The game screens' building blocks.
+// A child that fills its parent's rectangle.
+engine::SceneObject& screenLayer(engine::SceneObject& parent, const std::string& name);
+// A child label showing the language table's text for `key`.
+engine::Label& translatedChild(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, const std::string& key,
+                               engine::Color color = engine::Color::white());
+// A child label whose text the game writes.
+engine::Label& labelChild(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size, float fontSize,
+                          engine::Color color = engine::Color::white());
+// A coloured button with a translated caption that clicks through `clicks`, then runs `action`.
+engine::Button& gameButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size, const std::string& key, engine::Color color,
+                           GameButtonFunctions& clicks, std::function<void()> action);
+// A hidden full-screen window: a dimmed screen, which keeps taps off the page behind it, and a
+// centred "Panel" of the given size for the window's contents.
+engine::SceneObject& gameWindow(engine::SceneObject& parent, const std::string& name, engine::Vec2 size,
+                                engine::Color panelColor);
 
 }  // namespace content

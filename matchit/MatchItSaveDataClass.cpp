@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 
 void MatchItSaveDataClass::ensureLevels(int levels) {
     const auto wanted = static_cast<std::size_t>(std::max(levels, kLevelCount));
@@ -13,16 +14,15 @@ void MatchItSaveDataClass::ensureLevels(int levels) {
 
 std::optional<MatchItSaveDataClass> MatchItSaveDataClass::readFile(const std::string& path,
                                                                    engine::Log& log) {
-    if (!engine::FileAccess::exists(path)) return std::nullopt;
-    const std::optional<std::string> text = engine::FileAccess::readAll(path);
-    std::optional<MatchItSaveDataClass> record =
-        text ? engine::fromJsonText<MatchItSaveDataClass>(*text) : std::nullopt;
-    if (!record) {
-        log.warning(std::string(kFileName + 1) + " could not be read; the best times start afresh");
+    const std::string name = kFileName + 1;
+    auto loaded = engine::RecordFile::load<MatchItSaveDataClass>(path, name, log);
+    if (loaded.outcome == engine::RecordFile::Outcome::Missing) return std::nullopt;
+    if (!loaded.record) {
+        log.warning(name + " could not be read; the best times start afresh");
         return std::nullopt;
     }
-    record->ensureLevels();
-    return record;
+    loaded.record->ensureLevels();
+    return std::move(loaded.record);
 }
 
 bool MatchItSaveDataClass::writeFile(const std::string& path) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/io/FileAccess.h"
+#include "matchit/MatchItGameManager.h"
 #include "partypopper/GameManagePie.h"
 #include "progress/GameSaveFile.h"
 #include "zombies/ZombieGameManager.h"
@@ -21,6 +22,9 @@ void warn(const std::string& message) {
     if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
 }
 
+const GameSaveFile<MatchItGameManager> kMatchItSaveFile{
+    &MatchItGameManager::saveDataPath, MatchItSaveDataClass::kFileName,
+    [](MatchItGameManager& board) { board.LoadData(); }, [](MatchItGameManager& board) { board.SaveData(); }};
 const GameSaveFile<GameManagePie> kPieSaveFile{
     &GameManagePie::saveDataPath, "/pieSaveData.json", [](GameManagePie& pie) { pie.Load(); },
     // The set-up writes the record itself, in the same compact form as the game's own save.
@@ -54,8 +58,9 @@ void AchievementsManager::onWake() {
 void AchievementsManager::InitializeSaveDataFiles() {
     const std::string& folder = engine().persistentDataPath();
     // Seams, in set-up order, for the games whose controllers have not arrived yet: the sticker
-    // page ("/stickerSaveData.json"), Divaz-Iz ("/matchItSaveData.json") and the ranch platformer
-    // ("/ranchSaveData.json").
+    // page ("/stickerSaveData.json") before Divaz-Iz and the ranch platformer ("/ranchSaveData.json")
+    // after it.
+    setUpIfPresent(matchItSaveSource, kMatchItSaveFile, folder, "No Divaz-Iz save source found");
     setUpIfPresent(pieSaveSource, kPieSaveFile, folder, "No Pie save source found");
     setUpIfPresent(zombieSaveSource, kZombieSaveFile, folder, "No Zombie save source found");
 

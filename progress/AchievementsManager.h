@@ -7,6 +7,7 @@
 #include "progress/AchievementSaveDataClass.h"
 
 class GameManagePie;
+class MatchItGameManager;
 class ZombieGameManager;
 
 // Owns the one achievement record of the app and, when the main scene wakes, makes sure every
@@ -21,8 +22,8 @@ public:
 
     // The game controllers whose save files the set-up (and the data deletion) looks after, in the
     // order they are set up. Not yet here, each arriving with its game: stickerSaveSource
-    // (StickerGameScript), matchItSaveSource (MatchItGameManager), ranchSaveSource
-    // (RanchGameControllerScript).
+    // (StickerGameScript), ranchSaveSource (RanchGameControllerScript).
+    engine::Ref<MatchItGameManager> matchItSaveSource;
     engine::Ref<GameManagePie> pieSaveSource;
     engine::Ref<ZombieGameManager> zombieSaveSource;
 
