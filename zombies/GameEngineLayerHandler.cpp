@@ -52,6 +52,10 @@ void GameEngineLayerHandler::onEnable() {
     timeValue = 0;
     setText(timerText, minutesAndSecondsText(0));
     showScoreWindow();
+    // A run left unfinished with the page is over: the next one counts its hits from nothing, or a
+    // best time could be set with fewer than 25.
+    points = 0;
+    setPointsText(std::to_string(points));
 }
 
 void GameEngineLayerHandler::onStart() {

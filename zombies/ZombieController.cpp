@@ -14,6 +14,14 @@ void ZombieController::onWake() {
     zombieGrunt = getComponent<engine::AudioSource>();
 }
 
+// A hit's routine ends with the page, so a zombie that was away when its page was hidden would
+// stay invisible and untappable for good; it is back when the page is shown again, as after its
+// respawn (its movement sends it out from point one).
+void ZombieController::onEnable() {
+    if (zombieCollider) zombieCollider->setEnabled(true);
+    if (zombieSkin) zombieSkin->setEnabled(true);
+}
+
 // Only a running, unpaused game takes hits: before the start button, in the pause window and
 // after the game over the time scale is 0.
 void ZombieController::onTap() {

@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::AudioSource> zombieGrunt;
 
     void onWake() override;
+    void onEnable() override;
     void onTap() override;
 
     engine::Routine ZombieHit();

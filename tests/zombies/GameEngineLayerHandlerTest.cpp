@@ -124,6 +124,8 @@ TEST_F(GameEngineLayerHandlerTest, BestScoresShowAsTimeOrAsAPlainNumber) {
 
 TEST_F(GameEngineLayerHandlerTest, ComingBackToThePageAfterLeavingARunWaitsAgain) {
     startRun();
+    layer.points = 12;
+    layer.UpdatePoints();
     layer.Pause();
     hidePage();
     EXPECT_FALSE(layer.pauseWindow->activeSelf());
@@ -132,6 +134,8 @@ TEST_F(GameEngineLayerHandlerTest, ComingBackToThePageAfterLeavingARunWaitsAgain
     showPage();
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(layer.gameInitMenu->activeSelf());
+    EXPECT_EQ(layer.points, 0) << "the unfinished run's hits do not count towards the next";
+    EXPECT_EQ(text(layer.pointsDisplay), "0");
 
     // Leaving the game-over window stops time as well.
     layer.BeginGame();

@@ -188,6 +188,23 @@ TEST_F(ZombieTest, AHitZombieVanishesGoesHomeAndWalksOutAgainAfterItsRespawnTime
     EXPECT_GT(x(zombie), kPointOne.x + 1) << "walking towards point two again";
 }
 
+TEST_F(ZombieTest, AZombieAwayWhenThePageIsHiddenIsBackWhenItIsShownAgain) {
+    Zombie zombie = addZombie("Zombie", 2);
+    startRun();
+    runSeconds(2);
+    tap(zombie);
+    runSeconds(1);
+    hidePage();
+    showPage();
+    EXPECT_TRUE(zombie.controller.zombieCollider->enabled());
+    EXPECT_TRUE(zombie.controller.zombieSkin->enabled());
+    layer.BeginGame();
+    runSeconds(3);
+    EXPECT_GT(x(zombie), kPointOne.x + 1) << "walking out from point one";
+    tap(zombie);
+    EXPECT_EQ(layer.points, 1) << "and it can be hit again";
+}
+
 TEST_F(ZombieTest, TapsCountOnlyWhileTheRunGoesAtFullSpeed) {
     Zombie zombie = addZombie("Zombie");
     showPage();
