@@ -2,6 +2,7 @@
 
 #include "app/ApplicationPauseHandler.h"
 #include "app/SettingsManager.h"
+#include "content/HuntPages.h"
 #include "content/MenuCanvas.h"
 #include "content/PageTargets.h"
 #include "engine/audio/AudioMixer.h"
@@ -13,6 +14,7 @@
 #include "menus/UIButtonFunctions.h"
 #include "partypopper/GameManagePie.h"
 #include "progress/AchievementsManager.h"
+#include "progress/UIHighScoreDisplay.h"
 #include "tracking/ARCamera.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -26,7 +28,8 @@ void buildMainScene(engine::Scene& scene) {
     // portrait view. The tracker moves it once a page is seen with a pose.
     camera.transform().setPosition({0, 27.72f, -16.f});
     camera.transform().setEulerAngles({60, 0, 0});
-    camera.addComponent<engine::Camera>().backgroundColor = engine::Color::fromBytes(30, 30, 36);
+    auto& cameraView = camera.addComponent<engine::Camera>();
+    cameraView.backgroundColor = engine::Color::fromBytes(30, 30, 36);
 
     engine::SceneObject& settings = scene.createObject("SettingsManager");
     settings.addComponent<SettingsManager>().appAudioMixer =
@@ -48,6 +51,13 @@ void buildMainScene(engine::Scene& scene) {
 
     // The save-file set-up reaches every game's controller on its page, shown or not.
     const engine::SceneObject& master = *scene.engine().find("Master");
+    buildHuntPages(*scene.engine().find("Master"),
+                   {menus.hunt.indicator, menus.hunt.curtains, &cameraView, nullptr,
+                    menus.achievements.achievementsMarker, menus.achievements.trophyTabMarker,
+                    menus.achievements.stickerTabMarker});
+    for (UIHighScoreDisplay* score :
+         menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
+        score->achievementsManager = &achievements;
     achievements.matchItSaveSource = master.getComponentInChildren<MatchItGameManager>(true);
     achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);

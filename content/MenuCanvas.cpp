@@ -2,6 +2,7 @@
 
 #include "app/UIScanLossCountdownScript.h"
 #include "content/UiBuilding.h"
+#include "content/assets/HuntPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +44,11 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     area.sizeDelta = {0, 0};
     auto& buttons = menus.addComponent<UIButtonFunctions>();
 
+    // The hunt's display and the achievements menu lie under the banners.
+    const HuntPictures huntPictures = HuntPictures::draw();
+    const HuntDisplay hunt = buildHuntDisplay(menus, buttons, huntPictures);
+    const AchievementsMenu achievements = buildAchievementsMenu(menus, buttons, huntPictures);
+
     engine::SceneObject& prompt = uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 200}).object();
     addImage(prompt, kPromptColor);
     addTranslatedLabel(uiChild(prompt, "Text", {0.5f, 0.5f}, {0, 0}, {920, 180}).object(), "PointCamera");
@@ -58,7 +64,7 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     countdown.addComponent<UIScanLossCountdownScript>();
     banner.setActive(false);
 
-    return {&buttons, &banner, &prompt};
+    return {&buttons, &banner, &prompt, hunt, achievements};
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/AchievementsMenu.h"
+#include "content/HuntDisplay.h"
+
 class UIButtonFunctions;
 
 namespace engine {
@@ -13,6 +16,8 @@ struct MenuCanvas {
     UIButtonFunctions* buttonFunctions = nullptr;
     engine::SceneObject* scanLossBanner = nullptr;
     engine::SceneObject* pointCameraBanner = nullptr;
+    HuntDisplay hunt;
+    AchievementsMenu achievements;
 };
 
 // The "Menus" canvas: the menu actions, the "Page Lost" banner with its countdown graphic and the

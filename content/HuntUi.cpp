@@ -1,0 +1,29 @@
+#include "content/HuntUi.h"
+
+#include "content/UiBuilding.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+
+engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite) {
+    engine::Image& image =
+        addImage(uiChild(parent, name, anchor, position, size).object(), engine::Color::white());
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    return image;
+}
+
+engine::Button& addSpriteButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color color,
+                                std::shared_ptr<engine::Sprite> sprite) {
+    engine::SceneObject& object = uiChild(parent, name, anchor, position, size).object();
+    addImage(object, color).sprite = std::move(sprite);
+    return object.addComponent<engine::Button>();
+}
+
+}  // namespace content

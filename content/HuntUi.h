@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Sprite;
+}  // namespace engine
+
+// UI pieces shared by the hunt's display and the achievements menu.
+namespace content {
+
+// A child showing a sprite in its rectangle, keeping the sprite's shape.
+engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size,
+                          std::shared_ptr<engine::Sprite> sprite = nullptr);
+// A button drawn as a sprite tinted in `color`.
+engine::Button& addSpriteButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color color,
+                                std::shared_ptr<engine::Sprite> sprite);
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "content/ContentScenes.h"
+#include "content/HuntPages.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "eyespy/HiddenItemScene.h"
+#include "eyespy/HiddenItemScript.h"
+#include "eyespy/UITrophyTierIndicator.h"
+#include "progress/TrophyElementController.h"
+#include "progress/UIHighScoreDisplay.h"
+#include "tracking/ScriptedTrackerSource.h"
+#include "tracking/TrackerSystem.h"
+
+namespace {
+
+// The real app's main scene, started in a fresh data folder.
+class HuntContentTest : public ::testing::Test {
+protected:
+    HuntContentTest() {
+        folder = std::filesystem::temp_directory_path() / ("muddle-hunt-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        player.engine().setPersistentDataPath(folder.string());
+        player.engine().system<tracking::TrackerSystem>().setSource(
+            std::make_unique<tracking::ScriptedTrackerSource>());
+        content::registerAppScenes(player.engine().scenes());
+        player.engine().scenes().loadNow(content::kLoadingSceneIndex);
+        for (int frame = 0; frame < 100 && player.engine().scenes().sceneByBuildIndex(0); ++frame)
+            player.step();
+    }
+    ~HuntContentTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    engine::HeadlessPlayer player;
+};
+
+TEST_F(HuntContentTest, FifteenPagesHideEveryTierTypeAndStarPositionExactlyOnce) {
+    std::set<std::tuple<int, int, int>> finds;
+    for (const std::string& page : content::huntPageNames()) {
+        SCOPED_TRACE(page);
+        engine::SceneObject* eyeSpy = player.engine().find("Master/" + page + "/Scene/EyeSpy");
+        ASSERT_NE(eyeSpy, nullptr);
+        const auto* scene = eyeSpy->getComponent<HiddenItemScene>();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_NE(scene->eyeSpyUI.get(), nullptr);
+        EXPECT_NE(scene->curtainsScript.get(), nullptr);
+        for (std::size_t tier = 0; tier < 3; ++tier) {
+            engine::SceneObject* hidden = scene->hiddenObjects[tier].get();
+            ASSERT_NE(hidden, nullptr);
+            EXPECT_EQ(hidden->layer(), engine::Layers::HiddenObject);
+            EXPECT_NE(hidden->getComponent<engine::BoxCollider>(), nullptr);
+            const auto* item = hidden->getComponent<HiddenItemScript>();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->tierIndex(), static_cast<int>(tier));
+            EXPECT_NE(item->eyeSpyUI.get(), nullptr);
+            EXPECT_NE(item->sceneCamera.get(), nullptr);
+            EXPECT_NE(item->achievementButtonIndicator.get(), nullptr);
+            EXPECT_NE(item->trophyTabIndicator.get(), nullptr);
+            EXPECT_NE(item->stickerTabIndicator.get(), nullptr);
+            ASSERT_NE(item->trophy.get(), nullptr);
+            const auto* element = item->trophy->getComponent<TrophyElementController>();
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->hiddenItem.get(), item);
+            EXPECT_TRUE(finds.insert({item->tierIndex(), item->typeIndex(), item->starPosition}).second)
+                << "tier " << tier << " type " << item->typeIndex() << " #" << item->starPosition;
+        }
+    }
+    EXPECT_EQ(finds.size(), 45u);
+}
+
+TEST_F(HuntContentTest, TheDisplayAndTheMenuHaveEveryPictureTheyNeed) {
+    auto* indicator = player.engine().findObjectOfType<UITrophyTierIndicator>(true);
+    ASSERT_NE(indicator, nullptr);
+    for (const auto& sprite : indicator->iconSprites) EXPECT_NE(sprite, nullptr);
+    for (std::size_t tier = 0; tier < 3; ++tier) {
+        EXPECT_NE(indicator->lensSprites[tier], nullptr);
+        EXPECT_NE(indicator->starSprites[tier], nullptr);
+        EXPECT_NE(indicator->stars[tier].get(), nullptr);
+    }
+    EXPECT_NE(indicator->goldLock.get(), nullptr);
+    const auto scores = player.engine().findObjectsOfType<UIHighScoreDisplay>(true);
+    ASSERT_EQ(scores.size(), 4u);
+    for (const auto* score : scores) EXPECT_NE(score->achievementsManager.get(), nullptr);
+}
+
+}  // namespace
