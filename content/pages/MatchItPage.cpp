@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AndroidBackButtonScript.h"
 #include "app/GameButtonFunctions.h"
 #include "app/MatchItPauseController.h"
 #include "app/UIPageTargetBehavior.h"
@@ -64,7 +65,7 @@ const Color kGold = Color::fromBytes(255, 214, 90);
 // The tile's body lies with its back (the box's top and sides) up; turned over about the page's
 // up axis it shows its picture (the box's bottom).
 const Vec3 kBackUp{0, 180, 0};
-const Vec3 kPictureUp{0, 180, 180};
+const Vec3 kPictureUp{180, 180, 0};
 
 engine::AnimatorState restState(const std::string& name, Vec3 angles) {
     engine::AnimatorState state;
@@ -201,6 +202,8 @@ void buildTopBar(engine::SceneObject& display, MatchItUI& ui, MatchItGameManager
     auto& pauseButton = pause.addComponent<engine::Button>();
     pauseButton.onClick.add([&clicks] { clicks.PlaySound(0); });
     pauseButton.onClick.add([&manager] { manager.PauseRound(); });
+    // While a game runs the phone's back key pauses it.
+    bar.addComponent<AndroidBackButtonScript>().exitButton = &pauseButton;
 
     bar.setActive(false);
     ui.topBar = &bar;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AndroidBackButtonScript.h"
 #include "app/GameButtonFunctions.h"
 #include "app/MatchItPauseController.h"
 #include "app/PausePanelParameters.h"
@@ -11,6 +12,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/OnScreenKeyboard.h"
 #include "matchit/MatchItGameManager.h"
 
 namespace {
@@ -234,6 +237,35 @@ TEST(MatchItPauseControllerTest, OpeningTheDivazIzPausePanelByAnyRouteStopsTheBo
         EXPECT_FALSE(board.gamePlaying) << "time scale " << timeScale;
         panel.setActive(false);
     }
+}
+
+TEST(AndroidBackButtonScriptTest, TheBackKeyClicksTheExitButtonOncePerPressUnlessTheKeyboardIsUp) {
+    engine::HeadlessPlayer player;
+    engine::Scene& scene = player.createScene();
+    auto& exit = scene.createObject("ExitButton").addComponent<engine::Button>();
+    int clicks = 0;
+    exit.onClick.add([&clicks] { ++clicks; });
+    scene.createObject("BackKey").addComponent<AndroidBackButtonScript>().exitButton = &exit;
+    SceneObject& field = scene.createObject("Field");
+    player.step();
+    engine::Input& input = player.engine().system<engine::Input>();
+
+    input.pressKey(engine::KeyCode::Escape);
+    player.step(5);  // held down: still one press
+    input.releaseKey(engine::KeyCode::Escape);
+    player.step();
+    EXPECT_EQ(clicks, 1);
+
+    auto& keyboard = player.engine().system<engine::OnScreenKeyboard>();
+    keyboard.show(field.addComponent<engine::Button>());
+    input.tapKey(engine::KeyCode::Escape);
+    player.step(2);
+    EXPECT_EQ(clicks, 1) << "the key is left to the keyboard";
+
+    keyboard.hide();
+    input.tapKey(engine::KeyCode::Escape);
+    player.step(2);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(TestPauseScriptStatics, APausedFlagDoesNotOutliveItsEngine) {
