@@ -1,6 +1,11 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
 set(MUDDLE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own code ("." + text, text = "0")
+# that cannot happen; the warning stays on for the unoptimised builds, which the tests run.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND MUDDLE_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # muddle_library(NAME [DEPS target...])
 # Builds every .cpp in the calling folder into a static library NAME. Headers are included
