@@ -13,6 +13,7 @@
 #include "matchit/MatchItGameManager.h"
 #include "menus/UIButtonFunctions.h"
 #include "partypopper/GameManagePie.h"
+#include "platformer/RanchGameControllerScript.h"
 #include "progress/AchievementsManager.h"
 #include "progress/UIHighScoreDisplay.h"
 #include "tracking/ARCamera.h"
@@ -59,6 +60,7 @@ void buildMainScene(engine::Scene& scene) {
          menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
         score->achievementsManager = &achievements;
     achievements.matchItSaveSource = master.getComponentInChildren<MatchItGameManager>(true);
+    achievements.ranchSaveSource = master.getComponentInChildren<RanchGameControllerScript>(true);
     achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
 }

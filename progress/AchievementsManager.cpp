@@ -5,6 +5,7 @@
 #include "engine/io/FileAccess.h"
 #include "matchit/MatchItGameManager.h"
 #include "partypopper/GameManagePie.h"
+#include "platformer/RanchGameControllerScript.h"
 #include "progress/GameSaveFile.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -25,6 +26,10 @@ void warn(const std::string& message) {
 const GameSaveFile<MatchItGameManager> kMatchItSaveFile{
     &MatchItGameManager::saveDataPath, MatchItSaveDataClass::kFileName,
     [](MatchItGameManager& board) { board.LoadData(); }, [](MatchItGameManager& board) { board.SaveData(); }};
+const GameSaveFile<RanchGameControllerScript> kRanchSaveFile{
+    &RanchGameControllerScript::saveDataLocation, "/ranchSaveData.json",
+    [](RanchGameControllerScript& ranch) { ranch.Load(); },
+    [](RanchGameControllerScript& ranch) { ranch.Save(); }};
 const GameSaveFile<GameManagePie> kPieSaveFile{
     &GameManagePie::saveDataPath, "/pieSaveData.json", [](GameManagePie& pie) { pie.Load(); },
     // The set-up writes the record itself, in the same compact form as the game's own save.
@@ -57,10 +62,9 @@ void AchievementsManager::onWake() {
 
 void AchievementsManager::InitializeSaveDataFiles() {
     const std::string& folder = engine().persistentDataPath();
-    // Seams, in set-up order, for the games whose controllers have not arrived yet: the sticker
-    // page ("/stickerSaveData.json") before Divaz-Iz and the ranch platformer ("/ranchSaveData.json")
-    // after it.
+    // Seam: the sticker page ("/stickerSaveData.json") comes first here once its game arrives.
     setUpIfPresent(matchItSaveSource, kMatchItSaveFile, folder, "No Divaz-Iz save source found");
+    setUpIfPresent(ranchSaveSource, kRanchSaveFile, folder, "No Ranch save source found");
     setUpIfPresent(pieSaveSource, kPieSaveFile, folder, "No Pie save source found");
     setUpIfPresent(zombieSaveSource, kZombieSaveFile, folder, "No Zombie save source found");
 

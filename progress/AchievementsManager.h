@@ -8,6 +8,7 @@
 
 class GameManagePie;
 class MatchItGameManager;
+class RanchGameControllerScript;
 class ZombieGameManager;
 
 // Owns the one achievement record of the app and, when the main scene wakes, makes sure every
@@ -21,9 +22,10 @@ public:
     static std::string saveDataLocation;
 
     // The game controllers whose save files the set-up (and the data deletion) looks after, in the
-    // order they are set up. Not yet here, each arriving with its game: stickerSaveSource
-    // (StickerGameScript), ranchSaveSource (RanchGameControllerScript).
+    // order they are set up. Not yet here, arriving with its game: stickerSaveSource
+    // (StickerGameScript).
     engine::Ref<MatchItGameManager> matchItSaveSource;
+    engine::Ref<RanchGameControllerScript> ranchSaveSource;
     engine::Ref<GameManagePie> pieSaveSource;
     engine::Ref<ZombieGameManager> zombieSaveSource;
 

@@ -4,7 +4,9 @@
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonValue.h"
 #include "engine/ui/Label.h"
+#include "matchit/MatchItGameManager.h"
 #include "partypopper/GameManagePie.h"
+#include "platformer/RanchGameControllerScript.h"
 #include "progress/AchievementsManager.h"
 #include "zombies/TimeText.h"
 #include "zombies/ZombieGameManager.h"
@@ -59,6 +61,10 @@ std::string UIHighScoreDisplay::GameFilePath() const {
             return achievementsManager->zombieSaveSource->saveDataPath;
         if (game == Game::PartyPopper && achievementsManager->pieSaveSource)
             return achievementsManager->pieSaveSource->saveDataPath;
+        if (game == Game::MatchIt && achievementsManager->matchItSaveSource)
+            return achievementsManager->matchItSaveSource->saveDataPath;
+        if (game == Game::DariosAdventure && achievementsManager->ranchSaveSource)
+            return achievementsManager->ranchSaveSource->saveDataLocation;
     }
     return engine().persistentDataPath() + fileOf(game).fileName;
 }
