@@ -17,6 +17,7 @@
 #include "progress/AchievementsManager.h"
 #include "progress/UIHighScoreDisplay.h"
 #include "tracking/ARCamera.h"
+#include "zombies/GameEngineLayerHandler.h"
 #include "zombies/ZombieGameManager.h"
 
 namespace content {
@@ -63,6 +64,9 @@ void buildMainScene(engine::Scene& scene) {
     achievements.ranchSaveSource = master.getComponentInChildren<RanchGameControllerScript>(true);
     achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
+    // The zombie page hides the app's menu button while it is up (its pause button sits there).
+    if (auto* zombieGame = master.getComponentInChildren<GameEngineLayerHandler>(true))
+        zombieGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
 }
 
 }  // namespace content
