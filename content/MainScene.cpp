@@ -67,6 +67,9 @@ void buildMainScene(engine::Scene& scene) {
     // The zombie page hides the app's menu button while it is up (its pause button sits there).
     if (auto* zombieGame = master.getComponentInChildren<GameEngineLayerHandler>(true))
         zombieGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+    // So do the Divaz-Iz boards, whose pause button sits there too.
+    for (MatchItGameManager* board : master.getComponentsInChildren<MatchItGameManager>(true))
+        board->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
 }
 
 }  // namespace content

@@ -27,8 +27,13 @@ std::string temporaryNameFor(const std::filesystem::path& target, std::random_de
         const unsigned bits = entropy();
         for (int j = 0; j < 4; ++j) suffix += kHex[(bits >> (4 * j)) & 15];
     }
-    const std::string name =
-        "." + target.filename().string() + kTemporaryMark + std::to_string(::getpid()) + "-" + suffix;
+    // Appended piece by piece: GCC 12 at -O3 misreads `"." + string` as an overlapping copy.
+    std::string name = ".";
+    name += target.filename().string();
+    name += kTemporaryMark;
+    name += std::to_string(::getpid());
+    name += "-";
+    name += suffix;
     return (target.parent_path() / name).string();
 }
 

@@ -1,0 +1,68 @@
+// The 5 × 5 Divaz-Iz board of Page31 in play: one frame (1/35 s) while the principal's penalty
+// turns every tile down, one per frame, with the tiles' flip animations running. The baseline is a
+// frame of the same board in play with nothing turning.
+#include <benchmark/benchmark.h>
+
+#include "app/UIPageTargetBehavior.h"
+#include "content/pages/MatchItPage.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/core/Scene.h"
+#include "matchit/MatchItGameManager.h"
+
+namespace {
+
+struct BoardPage {
+    engine::HeadlessPlayer player{7};
+    engine::SceneObject& target = player.createScene("Main").createObject("Page31");
+    engine::SceneObject& scene = target.createChild("Scene");
+    MatchItGameManager* board = nullptr;
+
+    BoardPage() {
+        player.engine().setPersistentDataPath("/tmp/muddle-bench-matchit");
+        scene.setActive(false);
+        content::pages::buildMatchIt<5, 2>({target.addComponent<UIPageTargetBehavior>(), scene});
+        scene.setActive(true);
+        player.step();
+        board = scene.getComponentInChildren<MatchItGameManager>();
+        board->StartRound();
+        while (!board->gamePlaying) player.step();
+    }
+
+    int principal() const {
+        for (const auto& tile : board->tileScript)
+            if (tile->tileType == 0) return tile->tileId;
+        return 0;
+    }
+
+    // Every tile face up, then the principal tapped.
+    void startPenalty() {
+        for (const auto& tile : board->tileScript) tile->flipTileUp();
+        board->allTilesFacingDown = false;
+        board->CompareTiles(principal(), 0);
+        player.step(6);  // the principal shows first; from here on the tiles turn down
+    }
+};
+
+void BM_FrameOfABoardInPlay(benchmark::State& state) {
+    BoardPage page;
+    for (auto _ : state) page.player.step();
+}
+BENCHMARK(BM_FrameOfABoardInPlay);
+
+void BM_FrameDuringThePrincipalsPenalty(benchmark::State& state) {
+    BoardPage page;
+    page.startPenalty();
+    for (auto _ : state) {
+        if (page.board->allTilesFacingDown) {
+            state.PauseTiming();
+            page.startPenalty();
+            state.ResumeTiming();
+        }
+        page.player.step();
+    }
+}
+BENCHMARK(BM_FrameDuringThePrincipalsPenalty);
+
+}  // namespace
+
+BENCHMARK_MAIN();
