@@ -32,7 +32,12 @@ AnimatorController fallInPlaceController(float dropHeight) {
     AnimatorController controller;
     controller.name = "FallInPlace";
     controller.parameters.push_back({"FallInPlace", AnimatorParameterType::Trigger});
-    controller.states.push_back(still("Placed"));
+    // Resting holds the place, so a fall cut short (the display hidden mid-way) does not leave the
+    // picture large and high the next time it shows.
+    AnimatorState placed = still("Placed");
+    placed.tracks.push_back(track(TrackProperty::LocalScale, {{0, {1, 1, 1}, {}}}));
+    placed.tracks.push_back(track(TrackProperty::LocalPosition, {{0, {0, 0, 0}, {}}}));
+    controller.states.push_back(placed);
     AnimatorState fall;
     fall.name = "FallInPlace";
     fall.length = 0.5f;

@@ -196,8 +196,10 @@ void SceneObject::refreshActivation() {
         activateComponents();
     else
         deactivateComponents();
-    // A hook above may have flipped this object again; children follow its current state.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActivation();
+    // A hook above may have flipped this object again; children follow its current state. Hooks
+    // may also reorder the children (a picture drawn on top of its siblings), so every child
+    // present now is brought up to date once, whatever order it ends up in.
+    for (SceneObject* child : children()) child->refreshActivation();
 }
 
 void SceneObject::tearDown() {

@@ -159,3 +159,21 @@ TEST_F(LifecycleTest, DestroyedComponentReadsAsNullAndGetsItsHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object to the end of its siblings when it is enabled, as a picture drawn on top does.
+class MoveLastOnEnable : public Component {
+public:
+    void onEnable() override { object().setAsLastSibling(); }
+};
+
+TEST_F(LifecycleTest, ChildrenThatReorderThemselvesWhileTheirParentActivatesAreAllActivated) {
+    SceneObject& parent = scene.createObject("Parent");
+    parent.setActive(false);
+    for (const char* name : {"A", "B", "C", "D"}) parent.createChild(name).addComponent<MoveLastOnEnable>();
+    parent.setActive(true);
+    for (SceneObject* child : parent.children()) EXPECT_TRUE(child->activeInHierarchy()) << child->name();
+}
+
+}  // namespace
