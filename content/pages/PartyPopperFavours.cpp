@@ -4,8 +4,6 @@
 #include "content/pages/Characters.h"
 #include "content/pages/PageKit.h"
 #include "content/pages/PartyPopperParts.h"
-#include "engine/physics/ConstantForce.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Tags.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,9 +18,9 @@ namespace {
 using engine::Prefab;
 using engine::SceneObject;
 
-// Favours fall faster than the page's gravity alone would pull them, so that a throw high enough
-// to see lands again by the time its favour pops.
-constexpr float kExtraPull = 20;
+// Favours fall three times as fast as the page's gravity alone would pull them, so that a throw
+// high enough to see lands again by the time its favour pops.
+constexpr float kGravityScale = 3;
 // Up out of the page and on up it, high enough to catch above the launchers.
 constexpr engine::Vec3 kThrow{0, 18, 6};
 // Taps land generously: a child's finger is big next to a flying cupcake.
@@ -38,7 +36,7 @@ void addDots(SceneObject& parent, const std::string& name, Color color, int coun
     dots.loop = false;
     dots.startLifetime = 0.8f;
     dots.startSpeed = speed;
-    dots.startSize = 0.7f;
+    dots.startSize = 1.0f;
     dots.startColor = color;
     dots.gravityModifier = gravity;
     dots.rateOverTime = 0;
@@ -51,7 +49,7 @@ Prefab burst(const std::string& name, std::vector<Color> colors, float speed, fl
     return {name, [colors, speed, gravity](SceneObject& root) {
                 root.setTag(std::string(engine::Tags::partyParticles));
                 for (std::size_t i = 0; i < colors.size(); ++i)
-                    addDots(root, "Dots" + std::to_string(i), colors[i], 14, speed, gravity);
+                    addDots(root, "Dots" + std::to_string(i), colors[i], 18, speed, gravity);
                 root.addComponent<DestroyAfter>();
             }};
 }
@@ -74,18 +72,16 @@ const Prefab& heartBurst() {
     return prefab;
 }
 
-// What every favour carries: its tag, a falling body with a tap-sized trigger, the throw and the
-// pop timer with its bursts.
+// What every favour carries: its tag, a tap-sized trigger, its flight and the pop timer with its
+// bursts.
 SceneObject& favourRoot(SceneObject& root, std::string_view tag, int points, float spin) {
     root.setTag(std::string(tag));
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setAngularDrag(0);
-    root.addComponent<engine::ConstantForce>().setForce({0, -kExtraPull, 0});
     auto& collider = root.addComponent<engine::SphereCollider>();
     collider.setRadius(kTapRadius);
     collider.setTrigger(true);
     auto& flight = root.addComponent<PieFlight>();
     flight.launchVelocity = kThrow;
+    flight.gravityScale = kGravityScale;
     flight.maxSpin = spin;
     auto& pie = root.addComponent<DestroyPie>();
     pie.pointsToAdd = points;
@@ -98,7 +94,7 @@ SceneObject& favourRoot(SceneObject& root, std::string_view tag, int points, flo
 }
 
 void creamPie(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::pie, 1, 3);
+    SceneObject& body = favourRoot(root, engine::Tags::pie, 1, 170);
     addPart(body, "Tin", PrimitiveType::Cylinder, Color::fromBytes(225, 177, 44), {0, -0.2f, 0},
             {2.2f, 0.25f, 2.2f});
     addPart(body, "Cream", PrimitiveType::Sphere, Color::fromBytes(255, 250, 240), {0, 0.1f, 0},
@@ -108,7 +104,7 @@ void creamPie(SceneObject& root) {
 }
 
 void partyHat(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::pie, 1, 3);
+    SceneObject& body = favourRoot(root, engine::Tags::pie, 1, 170);
     const Color purple = Color::fromBytes(162, 155, 254);
     const Color yellow = Color::fromBytes(253, 203, 110);
     addPart(body, "Brim", PrimitiveType::Cylinder, purple, {0, -0.7f, 0}, {1.8f, 0.25f, 1.8f});
@@ -119,7 +115,7 @@ void partyHat(SceneObject& root) {
 }
 
 void cupcake(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::pie, 2, 3);
+    SceneObject& body = favourRoot(root, engine::Tags::pie, 2, 170);
     addPart(body, "Paper", PrimitiveType::Cylinder, Color::fromBytes(116, 185, 255), {0, -0.4f, 0},
             {1.4f, 0.45f, 1.4f});
     addPart(body, "Frosting", PrimitiveType::Sphere, Color::fromBytes(253, 121, 168), {0, 0.25f, 0},
@@ -131,7 +127,7 @@ void cupcake(SceneObject& root) {
 }
 
 void giftBox(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::pie, 2, 3);
+    SceneObject& body = favourRoot(root, engine::Tags::pie, 2, 170);
     const Color gold = Color::fromBytes(253, 203, 110);
     addPart(body, "Box", PrimitiveType::Box, Color::fromBytes(0, 184, 148), {0, 0, 0}, {1.6f, 1.6f, 1.6f});
     addPart(body, "RibbonA", PrimitiveType::Box, gold, {0, 0, 0}, {0.35f, 1.65f, 1.65f});
@@ -141,7 +137,7 @@ void giftBox(SceneObject& root) {
 }
 
 void candy(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::pie, 3, 5);
+    SceneObject& body = favourRoot(root, engine::Tags::pie, 3, 280);
     const Color wrapper = Color::fromBytes(255, 234, 167);
     addPart(body, "Sweet", PrimitiveType::Sphere, Color::fromBytes(225, 112, 85), {0, 0, 0},
             {1.4f, 1.4f, 1.4f});
@@ -161,7 +157,7 @@ void heart(SceneObject& root) {
 }
 
 void barnaby(SceneObject& root) {
-    SceneObject& body = favourRoot(root, engine::Tags::barnaby, 0, 1.5f);
+    SceneObject& body = favourRoot(root, engine::Tags::barnaby, 0, 80);
     // The principal, small enough to fly, leaning back to look at the reader.
     Figure principal = addPerson(body, "Principal", kBarnaby, {0, -1.1f, 0});
     principal.root.transform().setLocalScale(Vec3::one() * 0.4f);

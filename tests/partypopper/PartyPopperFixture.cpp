@@ -4,7 +4,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/FileAccess.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Tags.h"
 #include "partypopper/PieFlight.h"
@@ -102,7 +101,6 @@ engine::Prefab PartyPopperFixture::favourTemplate(int type) const {
                                              : type == kBarnabyType ? engine::Tags::barnaby
                                                                     : engine::Tags::pie;
                 root.setTag(std::string(tag));
-                root.addComponent<engine::Rigidbody>();
                 root.addComponent<engine::SphereCollider>().setTrigger(true);
                 root.addComponent<PieFlight>();
                 auto& pie = root.addComponent<DestroyPie>();
