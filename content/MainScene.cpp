@@ -70,6 +70,9 @@ void buildMainScene(engine::Scene& scene) {
     // So do the Divaz-Iz boards, whose pause button sits there too.
     for (MatchItGameManager* board : master.getComponentsInChildren<MatchItGameManager>(true))
         board->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+    // And the party-favour page, for the same reason.
+    if (auto* partyGame = master.getComponentInChildren<GameManagePie>(true))
+        partyGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
 }
 
 }  // namespace content

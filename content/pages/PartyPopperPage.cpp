@@ -20,7 +20,6 @@ namespace {
 using engine::SceneObject;
 
 constexpr int kLaunchers = 4;
-constexpr const char* kMenuButtonPath = "Menus/AchievementsButton";
 // The launchers stand in a row across the lower half of the page; their favours fly up the page.
 constexpr float kLauncherRowZ = -7;
 constexpr float kLauncherSpacing = 4;
@@ -112,10 +111,6 @@ void buildPartyPopper(Page page) {
     const std::vector<engine::Prefab> favours = partypopper::favourTemplates();
     for (int i = 0; i < kLaunchers; ++i)
         emitter.launcher.emplace_back(&addLauncher(field, i, controller, favours, emitter));
-
-    // The menu canvas's button in the top corner, where this page has its pause button: the game
-    // hides it while the page is up. The menus are built before the pages.
-    manager.hamburgerButton = engine.find(kMenuButtonPath);
 
     SceneObject& pauseWindow = partypopper::buildWindows(scene, manager, clicks);
     page.behaviour.isGame = true;
