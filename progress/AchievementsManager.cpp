@@ -61,16 +61,21 @@ void AchievementsManager::onWake() {
 }
 
 void AchievementsManager::InitializeSaveDataFiles() {
+    InitializeGameSaveFiles();
+    saveDataLocation = engine().persistentDataPath() + kFileName;
+    Load();
+    Save();
+}
+
+void AchievementsManager::InitializeGameSaveFiles() {
     const std::string& folder = engine().persistentDataPath();
-    // Seam: the sticker page ("/stickerSaveData.json") comes first here once its game arrives.
+    // Seam, first in set-up order: the sticker page ("/stickerSaveData.json") until its game
+    // arrives; till then its file is never made.
+    warn("No Sticker save source found");
     setUpIfPresent(matchItSaveSource, kMatchItSaveFile, folder, "No Divaz-Iz save source found");
     setUpIfPresent(ranchSaveSource, kRanchSaveFile, folder, "No Ranch save source found");
     setUpIfPresent(pieSaveSource, kPieSaveFile, folder, "No Pie save source found");
     setUpIfPresent(zombieSaveSource, kZombieSaveFile, folder, "No Zombie save source found");
-
-    saveDataLocation = folder + kFileName;
-    Load();
-    Save();
 }
 
 void AchievementsManager::Load() {

@@ -38,6 +38,9 @@ public:
 
     // Every game's save file, then the achievement record's own: loaded (or fresh) and written back.
     void InitializeSaveDataFiles();
+    // The games' half of it: each referenced controller reads its file (or makes a fresh record)
+    // and writes it back; a missing reference is logged and skipped. The data deletion reuses it.
+    void InitializeGameSaveFiles();
 
     void onWake() override;
 };
