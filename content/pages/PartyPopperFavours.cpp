@@ -160,7 +160,7 @@ void barnaby(SceneObject& root) {
     SceneObject& body = favourRoot(root, engine::Tags::barnaby, 0, 80);
     // The principal, small enough to fly, leaning back to look at the reader.
     Figure principal = addPerson(body, "Principal", kBarnaby, {0, -1.1f, 0});
-    principal.root.transform().setLocalScale(Vec3::one() * 0.4f);
+    principal.root.transform().setLocalScale(Vec3::one() * 0.55f);
     principal.root.transform().setLocalEulerAngles({-30, 0, 0});
 }
 
