@@ -158,46 +158,6 @@ void addZombie(engine::SceneObject& parent, int index, const Lane& lane, GameEng
     controller.zombieParticle = &burst;
 }
 
-// A full-screen layer of the game's canvas.
-engine::SceneObject& screenLayer(engine::SceneObject& parent, const std::string& name) {
-    engine::SceneObject& layer = parent.createChild(name);
-    auto& area = layer.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
-    return layer;
-}
-
-engine::Label& translated(engine::SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                          Vec2 size, const std::string& key, Color color = Color::white()) {
-    return addTranslatedLabel(uiChild(parent, name, anchor, position, size).object(), key, color);
-}
-
-engine::Label& plain(engine::SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                     Vec2 size, float fontSize, Color color = Color::white()) {
-    return addLabel(uiChild(parent, name, anchor, position, size).object(), "", fontSize, color);
-}
-
-engine::Button& button(engine::SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                       const std::string& key, Color color, GameButtonFunctions& clicks,
-                       std::function<void()> action) {
-    engine::SceneObject& object = uiChild(parent, name, {0.5f, 0.5f}, position, size).object();
-    addImage(object, color);
-    auto& b = object.addComponent<engine::Button>();
-    translated(object, "Text", {0.5f, 0.5f}, {0, 0}, size, key);
-    b.onClick.add([&clicks] { clicks.PlaySound(0); });
-    b.onClick.add(std::move(action));
-    return b;
-}
-
-engine::SceneObject& window(engine::SceneObject& parent, const std::string& name, Vec2 size) {
-    engine::SceneObject& w = screenLayer(parent, name);
-    addImage(w, Color::fromBytes(0, 0, 0, 110));
-    addImage(uiChild(w, "Panel", {0.5f, 0.5f}, {0, 0}, size).object(), kPanel);
-    w.setActive(false);
-    return w;
-}
-
 engine::SceneObject& panelOf(engine::SceneObject& window) {
     return *window.find("Panel");
 }
@@ -208,25 +168,25 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
     addImage(bar, kBar);
 
     engine::SceneObject& timer = uiChild(bar, "TimerWindow", {0, 0.5f}, {160, 0}, {300, 220}).object();
-    translated(timer, "Title", {0.5f, 0.5f}, {0, 55}, {300, 90}, "GameTimeDisplay", kPumpkinText);
-    layer.timerText = &plain(timer, "Time", {0.5f, 0.5f}, {0, -45}, {300, 110}, 90);
+    translatedChild(timer, "Title", {0.5f, 0.5f}, {0, 55}, {300, 90}, "GameTimeDisplay", kPumpkinText);
+    layer.timerText = &labelChild(timer, "Time", {0.5f, 0.5f}, {0, -45}, {300, 110}, 90);
     layer.timerWindow = &timer;
 
     engine::SceneObject& counter = uiChild(bar, "Counter", {0, 0.5f}, {440, 0}, {340, 220}).object();
     auto& icon =
         addImage(uiChild(counter, "Pumpkin", {0.5f, 0.5f}, {-110, 0}, {110, 110}).object(), Color::white());
     icon.sprite = pumpkinIconSprite(canvas.engine());
-    engine::Label& points = plain(counter, "Points", {0.5f, 0.5f}, {60, 0}, {230, 120}, 76);
+    engine::Label& points = labelChild(counter, "Points", {0.5f, 0.5f}, {60, 0}, {230, 120}, 76);
     points.wordWrap = false;
     layer.pointsDisplay = &points;
 
     engine::SceneObject& best = uiChild(bar, "Best", {0, 0.5f}, {765, 0}, {370, 220}).object();
-    translated(best, "Title", {0.5f, 0.5f}, {0, 55}, {370, 90}, "BestTimeDisplay", kPumpkinText);
-    layer.highScoreDisplay = &plain(best, "Value", {0.5f, 0.5f}, {0, -45}, {370, 110}, 80);
+    translatedChild(best, "Title", {0.5f, 0.5f}, {0, 55}, {370, 90}, "BestTimeDisplay", kPumpkinText);
+    layer.highScoreDisplay = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {370, 110}, 80);
 
     engine::SceneObject& pause = uiChild(bar, "PauseButton", {0, 0.5f}, {1010, 0}, {110, 110}).object();
     addImage(pause, kPauseButton);
-    plain(pause, "Symbol", {0.5f, 0.5f}, {0, 0}, {110, 110}, 70).text = "II";
+    labelChild(pause, "Symbol", {0.5f, 0.5f}, {0, 0}, {110, 110}, 70).text = "II";
     auto& pauseButton = pause.addComponent<engine::Button>();
     pauseButton.onClick.add([&clicks] { clicks.PlaySound(0); });
     pauseButton.onClick.add([&layer] { layer.Pause(); });
@@ -246,45 +206,45 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
 }
 
 void buildStartMenu(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameButtonFunctions& clicks) {
-    engine::SceneObject& menu = window(canvas, "StartMenu", {940, 1240});
+    engine::SceneObject& menu = gameWindow(canvas, "StartMenu", {940, 1240}, kPanel);
     engine::SceneObject& panel = panelOf(menu);
-    translated(panel, "Title", {0.5f, 1}, {0, -160}, {880, 240}, "PumpkinZombiesTitle", kPumpkinText);
+    translatedChild(panel, "Title", {0.5f, 1}, {0, -160}, {880, 240}, "PumpkinZombiesTitle", kPumpkinText);
     auto& picture =
         addImage(uiChild(panel, "Zombie", {0.5f, 0.5f}, {0, 90}, {360, 450}).object(), Color::white());
     picture.sprite = pumpkinZombieSprite(canvas.engine(), 0);
     picture.preserveAspect = true;
-    translated(panel, "Description", {0.5f, 0}, {0, 330}, {860, 200}, "ZombieDescription");
-    button(panel, "PlayButton", {0, -500}, {440, 150}, "Play", kPlay, clicks,
-           [&layer] { layer.BeginGame(); });
+    translatedChild(panel, "Description", {0.5f, 0}, {0, 330}, {860, 200}, "ZombieDescription");
+    gameButton(panel, "PlayButton", {0, -500}, {440, 150}, "Play", kPlay, clicks,
+               [&layer] { layer.BeginGame(); });
     layer.gameInitMenu = &menu;
 }
 
 engine::SceneObject& buildPauseWindow(engine::SceneObject& canvas, GameEngineLayerHandler& layer,
                                       GameButtonFunctions& clicks) {
-    engine::SceneObject& pause = window(canvas, "PauseWindow", {860, 760});
+    engine::SceneObject& pause = gameWindow(canvas, "PauseWindow", {860, 760}, kPanel);
     engine::SceneObject& panel = panelOf(pause);
-    translated(panel, "Title", {0.5f, 1}, {0, -130}, {800, 160}, "Paused", kPumpkinText);
-    button(panel, "ResumeButton", {0, 20}, {440, 150}, "Resume", kPlay, clicks,
-           [&layer] { layer.Unpause(); });
-    button(panel, "RestartButton", {0, -190}, {440, 150}, "Restart", kQuiet, clicks,
-           [&layer] { layer.ResetGame(); });
+    translatedChild(panel, "Title", {0.5f, 1}, {0, -130}, {800, 160}, "Paused", kPumpkinText);
+    gameButton(panel, "ResumeButton", {0, 20}, {440, 150}, "Resume", kPlay, clicks,
+               [&layer] { layer.Unpause(); });
+    gameButton(panel, "RestartButton", {0, -190}, {440, 150}, "Restart", kQuiet, clicks,
+               [&layer] { layer.ResetGame(); });
     layer.pauseWindow = &pause;
     return pause;
 }
 
 void buildGameOverWindow(engine::SceneObject& canvas, GameEngineLayerHandler& layer,
                          ZombieGameManager& manager, GameButtonFunctions& clicks) {
-    engine::SceneObject& over = window(canvas, "GameOverWindow", {900, 1000});
+    engine::SceneObject& over = gameWindow(canvas, "GameOverWindow", {900, 1000}, kPanel);
     engine::SceneObject& panel = panelOf(over);
-    translated(panel, "Heading", {0.5f, 1}, {0, -130}, {860, 160}, ZombieGameManager::kGameOverKey,
-               kPumpkinText);
+    translatedChild(panel, "Heading", {0.5f, 1}, {0, -130}, {860, 160}, ZombieGameManager::kGameOverKey,
+                    kPumpkinText);
     manager.TransScript = panel.find("Heading")->getComponent<TranslatorScript>();
-    translated(panel, "ScoreTitle", {0.5f, 0.5f}, {-170, 170}, {400, 130}, "ScoreWindow");
-    layer.gameOverScoreValue = &plain(panel, "ScoreValue", {0.5f, 0.5f}, {200, 170}, {360, 130}, 100);
-    translated(panel, "BestTitle", {0.5f, 0.5f}, {-170, 20}, {400, 120}, "BestWindow");
-    layer.gameOverBestValue = &plain(panel, "BestValue", {0.5f, 0.5f}, {200, 20}, {360, 120}, 80);
-    button(panel, "RestartButton", {0, -300}, {440, 150}, "Restart", kPlay, clicks,
-           [&layer] { layer.ResetGame(); });
+    translatedChild(panel, "ScoreTitle", {0.5f, 0.5f}, {-170, 170}, {400, 130}, "ScoreWindow");
+    layer.gameOverScoreValue = &labelChild(panel, "ScoreValue", {0.5f, 0.5f}, {200, 170}, {360, 130}, 100);
+    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-170, 20}, {400, 120}, "BestWindow");
+    layer.gameOverBestValue = &labelChild(panel, "BestValue", {0.5f, 0.5f}, {200, 20}, {360, 120}, 80);
+    gameButton(panel, "RestartButton", {0, -300}, {440, 150}, "Restart", kPlay, clicks,
+               [&layer] { layer.ResetGame(); });
     layer.gameOverWindow = &over;
 }
 
