@@ -207,3 +207,30 @@ TEST_F(HiddenItemTest, ChoosingAnotherTierSwapsTheItemAndShowsItsStars) {
 }
 
 }  // namespace
+
+namespace {
+
+using HiddenItemStickerTest = HuntFixture;
+
+TEST_F(HiddenItemStickerTest, TheThirdStarOfATierAndTypeEarnsItsSticker) {
+    // This page hides bronze Horse #2 and gold TopHat #2; the other two positions are found already.
+    const struct {
+        int tier, type;
+        std::size_t sticker;
+    } cases[] = {{0, 2, 6}, {2, 4, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sticker);
+        record() = AchievementSaveDataClass();
+        record().currentTrophyTier = c.tier;
+        record().Star(c.tier, c.type, 1).collected = true;
+        record().Star(c.tier, c.type, 3).collected = true;
+        page->setActive(false);
+        showPage();
+        tapItem(static_cast<std::size_t>(c.tier));
+        for (std::size_t i = 0; i < record().stickersCollectedSaveData.size(); ++i)
+            EXPECT_EQ(record().stickersCollectedSaveData[i].collected, i == c.sticker) << i;
+        EXPECT_TRUE(markerShown("StickerTab"));
+    }
+}
+
+}  // namespace
