@@ -248,11 +248,11 @@ void buildHuntPages(SceneObject& master, const HuntWiring& wiring) {
         auto& scene = eyeSpy.addComponent<HiddenItemScene>();
         scene.eyeSpyUI = wiring.indicator ? &wiring.indicator->object() : nullptr;
         scene.curtainsScript = wiring.curtains;
-        const int first = (pageIndex * 3) % 9;
-        const int nooks[] = {first, (first + 4) % 9, (first + 7) % 9};
+        // Pages take their nooks in turn, so every nook holds items of every tier somewhere.
+        const auto nook = [pageIndex](int tier) { return kNooks[(pageIndex + 3 * tier) % 9]; };
         for (int tier = 0; tier < 3; ++tier)
             scene.hiddenObjects[static_cast<std::size_t>(tier)] = &buildHiddenObject(
-                eyeSpy, page.byTier[static_cast<std::size_t>(tier)], tier, kNooks[nooks[tier]], wiring);
+                eyeSpy, page.byTier[static_cast<std::size_t>(tier)], tier, nook(tier), wiring);
         ++pageIndex;
     }
 }

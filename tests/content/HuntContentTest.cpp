@@ -9,8 +9,12 @@
 #include "content/ContentScenes.h"
 #include "content/HuntPages.h"
 #include "engine/core/HeadlessPlayer.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "eyespy/HiddenItemScene.h"
 #include "eyespy/HiddenItemScript.h"
 #include "eyespy/UITrophyTierIndicator.h"
@@ -89,6 +93,34 @@ TEST_F(HuntContentTest, TheDisplayAndTheMenuHaveEveryPictureTheyNeed) {
     const auto scores = player.engine().findObjectsOfType<UIHighScoreDisplay>(true);
     ASSERT_EQ(scores.size(), 4u);
     for (const auto* score : scores) EXPECT_NE(score->achievementsManager.get(), nullptr);
+}
+
+TEST_F(HuntContentTest, EveryHiddenItemLiesInViewAndClearOfTheDisplayOnceTheHuntHasStarted) {
+    engine::SceneObject& display = *player.engine().find("Menus/EyeSpyUI");
+    display.setActive(true);
+    display.find("PregameWindow")->setActive(false);
+    const engine::Camera& camera = *engine::Camera::main(player.engine());
+    const engine::Vec2 screen = player.engine().system<engine::Screen>().size();
+    const auto& ui = player.engine().system<engine::EventSystem>();
+    // The display's buttons do catch touches.
+    ASSERT_TRUE(ui.isPointerOverUI(player.engine()
+                                       .find("Menus/AchievementsButton")
+                                       ->getComponent<engine::RectTransform>()
+                                       ->screenRect()
+                                       .center()));
+    for (const std::string& page : content::huntPageNames())
+        for (const char* tier : {"HiddenBronze", "HiddenSilver", "HiddenGold"}) {
+            SCOPED_TRACE(page + "/" + tier);
+            const auto& collider = *player.engine()
+                                        .find("Master/" + page + "/Scene/EyeSpy/" + tier)
+                                        ->getComponent<engine::BoxCollider>();
+            const engine::Vec3 point = camera.worldToScreenPoint(collider.worldCenter());
+            EXPECT_GT(point.x, screen.x * 0.05f);
+            EXPECT_LT(point.x, screen.x * 0.95f);
+            EXPECT_GT(point.y, screen.y * 0.05f);
+            EXPECT_LT(point.y, screen.y * 0.9f);
+            EXPECT_FALSE(ui.isPointerOverUI(engine::Vec2{point.x, point.y}));
+        }
 }
 
 }  // namespace
