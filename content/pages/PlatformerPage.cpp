@@ -45,19 +45,21 @@ using engine::Vec2;
 
 // Where the game sits on the page, and the offsets of its pieces from there (height is z).
 constexpr Vec3 kOrigin{0, 0, -2};
-constexpr Vec3 kDarioStart{-3, 3, 7.2f};
-constexpr Vec3 kEntry{17, 3, 0};
+constexpr Vec3 kDarioStart{-3, 3, 5.2f};
+constexpr Vec3 kEntry{15, 3, 0};
 constexpr float kDeathPlaneHeight = -12;
-constexpr int kPlatformCount = 5;
-// Platform 0 reaches well ahead of Dario, so the first cloud carries him a moment before he jumps.
-constexpr Vec3 kRestingPlatforms[kPlatformCount] = {
-    {0, 3, 4}, {9, 3, 0}, {18, 3, -3}, {26, 3, 2}, {34, 3, -1}};
+constexpr int kPlatformCount = 6;
+// Platform 0 is the longest and reaches well ahead of Dario, so the first cloud carries him until
+// the next ones are near.
+constexpr Vec3 kRestingPlatforms[kPlatformCount] = {{2.5f, 3, 2}, {14, 3, -1}, {22, 3, -4},
+                                                    {30, 3, 1},   {38, 3, -2}, {46, 3, 0}};
+constexpr float kFirstCloudWidth = 12;
 
 // Dario's size and the clouds' thickness, in world units.
 constexpr float kDarioHeight = 3;
 constexpr float kDarioRadius = 0.6f;
 constexpr float kCloudThickness = 0.8f;
-constexpr float kCloudDepth = 1.4f;
+constexpr float kCloudDepth = 0.7f;
 // The "Platform" volume on a cloud reaches a little below its top and well above it, so a falling
 // Dario is inside it before he touches the cloud and the landing finds him standing.
 constexpr float kGroundVolumeBelow = 0.1f;
@@ -65,6 +67,7 @@ constexpr float kGroundVolumeAbove = 0.9f;
 
 const Color kCloud = Color::fromBytes(255, 255, 255);
 const Color kCloudShade = Color::fromBytes(225, 235, 250);
+const Color kDust = Color::fromBytes(255, 214, 120);
 const Color kRanch = Color::fromBytes(255, 250, 235);
 const Color kLabelGreen = Color::fromBytes(46, 160, 67);
 const Color kCap = Color::fromBytes(214, 48, 49);
@@ -108,10 +111,11 @@ engine::AnimatorController darioMoves() {
 engine::Prefab landingPuff() {
     return {"LandingPuff", [](SceneObject& puff) {
                 puff.addComponent<RanchLandingPuff>().lifetime = 0.5f;
-                const Vec3 lobes[] = {{-0.5f, 0, 0.1f}, {0, 0, 0.3f}, {0.5f, 0, 0.1f}};
+                // The puff is turned a quarter about x: its y points up the page, its -z at the reader.
+                const Vec3 lobes[] = {{-0.7f, 0.15f, -0.6f}, {0, 0.35f, -0.7f}, {0.7f, 0.15f, -0.6f}};
                 for (int i = 0; i < 3; ++i)
-                    unlit(addPart(puff, "Lobe" + std::to_string(i), PrimitiveType::Sphere, kCloudShade,
-                                  lobes[i], {0.6f, 0.6f, 0.6f}));
+                    unlit(addPart(puff, "Lobe" + std::to_string(i), PrimitiveType::Sphere, kDust, lobes[i],
+                                  {0.8f, 0.8f, 0.8f}));
             }};
 }
 
@@ -184,14 +188,16 @@ SceneObject& addCloud(SceneObject& stage, int index, RanchGameControllerScript& 
     const float puffs[][3] = {{-0.3f, 0.28f, 0.22f}, {0.02f, 0.42f, 0.3f}, {0.32f, 0.3f, 0.24f}};
     for (int i = 0; i < 3; ++i)
         unlit(addPart(cloud, "Puff" + std::to_string(i), PrimitiveType::Sphere, i == 1 ? kCloud : kCloudShade,
-                      {puffs[i][0], 0.1f, puffs[i][1]}, {puffs[i][2], 1.2f, puffs[i][2] * 3}));
+                      {puffs[i][0], 0, puffs[i][1]}, {puffs[i][2], kCloudDepth, puffs[i][2] * 3}));
 
     auto& platform = cloud.addComponent<RanchPlatformScript>();
     platform.origin = controller.origin;
     platform.initialPosition = kRestingPlatforms[index];
     platform.resetPosition = kEntry;
     platform.minWidth = 4;
-    platform.maxWidth = 7;
+    platform.maxWidth = index == 0 ? kFirstCloudWidth : 7;
+    platform.minHeight = -6;
+    platform.maxHeight = 3;
     platform.platformRB = &body;
     cloud.transform().setLocalPosition(kOrigin + kRestingPlatforms[index]);
     controller.platforms.emplace_back(cloud);
@@ -206,10 +212,11 @@ void addRanchBottle(SceneObject& stage, RanchGameControllerScript& controller) {
     body.setConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     auto& reach = bottle.addComponent<engine::SphereCollider>();
     reach.setTrigger(true);
-    reach.setRadius(1);
+    reach.setRadius(1.3f);
     // Standing up the page: the cylinders' axis turned from y to z.
     SceneObject& look = bottle.createChild("Look");
     look.transform().setLocalEulerAngles({90, 0, 0});
+    look.transform().setLocalScale(Vec3::one() * 1.5f);
     // Primitive cylinders are one unit across and two tall.
     addPart(look, "Body", PrimitiveType::Cylinder, kRanch, {0, -0.2f, 0}, {0.9f, 0.7f, 0.9f});
     addPart(look, "Label", PrimitiveType::Cylinder, kLabelGreen, {0, -0.2f, 0}, {0.95f, 0.25f, 0.95f});
@@ -376,7 +383,10 @@ void buildDariosAdventure(Page page) {
     SceneObject& stage = scene.createChild("Stage");
     auto& game = stage.addComponent<RanchGameControllerScript>();
     game.origin = &origin;
+    game.darioStartingPosition = kDarioStart;
     game.launchSpeed = 7;
+    // Clouds moved clear of each other stay in the middle of the page rather than piling up high.
+    game.platformMaxHeight = 4;
     addSky(stage, game);
     addDario(stage, game);
     for (int i = 0; i < kPlatformCount; ++i) addCloud(stage, i, game);
