@@ -73,6 +73,9 @@ void buildMainScene(engine::Scene& scene) {
     // And the party-favour page, for the same reason.
     if (auto* partyGame = master.getComponentInChildren<GameManagePie>(true))
         partyGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+    // And the platformer's.
+    if (auto* ranchGame = master.getComponentInChildren<RanchGameControllerScript>(true))
+        ranchGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
 }
 
 }  // namespace content
