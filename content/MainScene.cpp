@@ -4,6 +4,7 @@
 #include "app/SettingsManager.h"
 #include "content/HuntPages.h"
 #include "content/MenuCanvas.h"
+#include "content/PageMusic.h"
 #include "content/PageTargets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
@@ -53,6 +54,7 @@ void buildMainScene(engine::Scene& scene) {
 
     // The save-file set-up reaches every game's controller on its page, shown or not.
     const engine::SceneObject& master = *scene.engine().find("Master");
+    addPageMusic(*scene.engine().find("Master"), buildMusic(scene));
     buildHuntPages(*scene.engine().find("Master"),
                    {menus.hunt.indicator, menus.hunt.curtains, &cameraView, nullptr,
                     menus.achievements.achievementsMarker, menus.achievements.trophyTabMarker,

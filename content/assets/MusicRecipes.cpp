@@ -104,7 +104,30 @@ void writeAccompaniment(SoundCanvas& canvas, const Tune& tune, double beat) {
     }
 }
 
-Tune tuneFor(MusicLoop loop) {
+// The second song of each kind, so that the music changes from one visit to the next.
+Tune secondTuneFor(MusicLoop loop) {
+    switch (loop) {
+        case MusicLoop::Main:
+            // Warm, in G: 8 bars at 124, about 15.5 seconds.
+            return {"MainMusic2", 67, 124, {1, 6, 4, 5, 1, 6, 2, 5},
+                    "5-3-1-3-|6-5-3---|4-6-8-6-|5-4-3---|5-6-8-a-|8-6-5-3-|2-4-6-4-|5---2---",
+                    Wave::Sine, false, false, true};
+        case MusicLoop::Gameplay:
+            // Bouncy, in A: 8 bars at 152, about 12.6 seconds.
+            return {"GameplayMusic2", 69, 152, {1, 5, 6, 4, 1, 5, 4, 5},
+                    "1.1.3.5.|5.4.3.2.|3.5.6.8.|6.4.6.4.|5.5.8.5.|7.7.9.7.|8.6.4.6.|5.4.3.2.",
+                    Wave::Triangle, true, true, true};
+        case MusicLoop::FindIt:
+            // Tiptoeing, in B flat: 8 bars at 132, about 14.5 seconds.
+            return {"FindItMusic2", 70, 132, {1, 6, 2, 5, 1, 6, 4, 5},
+                    "5..3.5..|6..8.6..|2..4.6..|7..5.2..|5..8.5..|3..6.8..|6.4.6.8.|7---5---",
+                    Wave::Triangle, true, false, true};
+    }
+    return {"Music", 72, 120, {1}, "1", Wave::Sine, false, false, false};
+}
+
+Tune tuneFor(MusicLoop loop, int song) {
+    if (song == 1) return secondTuneFor(loop);
     switch (loop) {
         case MusicLoop::Main:
             // Gentle, in C: 8 bars at 120 beats a minute, 16 seconds.
@@ -127,10 +150,10 @@ Tune tuneFor(MusicLoop loop) {
 
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> makeMusic(MusicLoop loop) {
-    const Tune tune = tuneFor(loop);
+std::shared_ptr<engine::AudioClip> makeMusic(MusicLoop loop, int song) {
+    const Tune tune = tuneFor(loop, song);
     const double beat = 60.0 / tune.bpm;
-    SoundCanvas canvas(beat * kBeatsPerBar * double(tune.chords.size()), 11 + static_cast<std::uint32_t>(loop));
+    SoundCanvas canvas(beat * kBeatsPerBar * double(tune.chords.size()), 11 + static_cast<std::uint32_t>(loop) + 7 * static_cast<std::uint32_t>(song));
     writeAccompaniment(canvas, tune, beat);
     writeMelody(canvas, tune, beat / kStepsPerBeat);
     return std::make_shared<engine::AudioClip>(std::string("SoundBank/") + tune.name, canvas.finish(0.7f),

@@ -40,11 +40,12 @@ std::string soundName(TapSound sound) {
     return "Unknown";
 }
 
-std::string musicName(MusicLoop loop) {
+std::string musicName(MusicLoop loop, int song) {
+    const std::string number = song > 0 ? std::to_string(song + 1) : "";
     switch (loop) {
-        case MusicLoop::Main: return "MainMusic";
-        case MusicLoop::Gameplay: return "GameplayMusic";
-        case MusicLoop::FindIt: return "FindItMusic";
+        case MusicLoop::Main: return "MainMusic" + number;
+        case MusicLoop::Gameplay: return "GameplayMusic" + number;
+        case MusicLoop::FindIt: return "FindItMusic" + number;
     }
     return "Unknown";
 }
@@ -55,8 +56,14 @@ std::shared_ptr<engine::AudioClip> tapSound(engine::Engine& engine, TapSound sou
 
 std::shared_ptr<engine::AudioClip> jingle(engine::Engine& engine) { return cached(engine, "Jingle", makeJingle); }
 
-std::shared_ptr<engine::AudioClip> music(engine::Engine& engine, MusicLoop loop) {
-    return cached(engine, musicName(loop), [loop] { return makeMusic(loop); });
+std::shared_ptr<engine::AudioClip> music(engine::Engine& engine, MusicLoop loop, int song) {
+    return cached(engine, musicName(loop, song), [loop, song] { return makeMusic(loop, song); });
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> musicSongs(engine::Engine& engine, MusicLoop loop) {
+    std::vector<std::shared_ptr<engine::AudioClip>> songs;
+    for (int song = 0; song < kSongsPerMusicLoop; ++song) songs.push_back(music(engine, loop, song));
+    return songs;
 }
 
 }  // namespace content

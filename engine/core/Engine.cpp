@@ -10,7 +10,7 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine(std::uint32_t seed) : random_(seed) {
+Engine::Engine(std::uint32_t seed) : seed_(seed), random_(seed) {
     gCurrent = this;
     StaticReset::resetAll();
 }

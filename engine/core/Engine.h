@@ -37,6 +37,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
+    // The seed the instance started with, for services that keep a random stream of their own.
+    std::uint32_t seed() const { return seed_; }
     Log& log() { return log_; }
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
@@ -119,6 +121,7 @@ private:
     void dumpObject(std::ostream& out, const SceneObject& object, int depth) const;
 
     Time time_;
+    std::uint32_t seed_ = 0;
     Random random_;
     Log log_;
     std::string persistentDataPath_;

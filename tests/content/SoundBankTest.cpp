@@ -35,12 +35,11 @@ TEST(SoundBankTest, TapSoundsAreShortAudibleAndEndInSilence) {
         content::TapSound sound;
         double seconds;
     };
-    const Case cases[] = {{content::TapSound::Boing, 0.5},   {content::TapSound::Pop, 0.12},
-                          {content::TapSound::Chime, 1.2},   {content::TapSound::Squeak, 0.25},
-                          {content::TapSound::Drum, 0.4},    {content::TapSound::Whistle, 0.6},
-                          {content::TapSound::Splash, 0.7},  {content::TapSound::Ding, 0.9},
-                          {content::TapSound::Honk, 0.75},   {content::TapSound::TickTock, 1.0},
-                          {content::TapSound::Hoot, 0.9},    {content::TapSound::Buzz, 0.6}};
+    const Case cases[] = {
+        {content::TapSound::Boing, 0.5},    {content::TapSound::Pop, 0.12}, {content::TapSound::Chime, 1.2},
+        {content::TapSound::Squeak, 0.25},  {content::TapSound::Drum, 0.4}, {content::TapSound::Whistle, 0.6},
+        {content::TapSound::Splash, 0.7},   {content::TapSound::Ding, 0.9}, {content::TapSound::Honk, 0.75},
+        {content::TapSound::TickTock, 1.0}, {content::TapSound::Hoot, 0.9}, {content::TapSound::Buzz, 0.6}};
     ASSERT_EQ(std::size(cases), std::size(content::kAllTapSounds)) << "a sound without an expected length";
     engine::HeadlessPlayer player;
     for (const Case& c : cases) {
@@ -59,15 +58,19 @@ TEST(SoundBankTest, TapSoundsAreShortAudibleAndEndInSilence) {
 TEST(SoundBankTest, MusicLoopsLastWholeBarsOfTheirTempo) {
     struct Case {
         content::MusicLoop loop;
+        int song;
         double seconds;  // eight bars of four beats
     };
-    const Case cases[] = {{content::MusicLoop::Main, 8 * 4 * 60.0 / 120},
-                          {content::MusicLoop::Gameplay, 8 * 4 * 60.0 / 144},
-                          {content::MusicLoop::FindIt, 8 * 4 * 60.0 / 128}};
+    const Case cases[] = {{content::MusicLoop::Main, 0, 8 * 4 * 60.0 / 120},
+                          {content::MusicLoop::Main, 1, 8 * 4 * 60.0 / 124},
+                          {content::MusicLoop::Gameplay, 0, 8 * 4 * 60.0 / 144},
+                          {content::MusicLoop::Gameplay, 1, 8 * 4 * 60.0 / 152},
+                          {content::MusicLoop::FindIt, 0, 8 * 4 * 60.0 / 128},
+                          {content::MusicLoop::FindIt, 1, 8 * 4 * 60.0 / 132}};
     engine::HeadlessPlayer player;
     for (const Case& c : cases) {
-        SCOPED_TRACE(content::musicName(c.loop));
-        auto clip = content::music(player.engine(), c.loop);
+        SCOPED_TRACE(content::musicName(c.loop, c.song));
+        auto clip = content::music(player.engine(), c.loop, c.song);
         EXPECT_NEAR(clip->length(), c.seconds, 1e-3);
         EXPECT_GE(clip->length(), 8);
         EXPECT_LE(clip->length(), 16);
@@ -76,7 +79,8 @@ TEST(SoundBankTest, MusicLoopsLastWholeBarsOfTheirTempo) {
         const auto second = static_cast<std::size_t>(clip->sampleRate());
         for (std::size_t start = 0; start + second <= clip->sampleCount(); start += second / 2) {
             float loudest = 0;
-            for (std::size_t i = start; i < start + second; ++i) loudest = std::max(loudest, std::fabs(clip->samples()[i]));
+            for (std::size_t i = start; i < start + second; ++i)
+                loudest = std::max(loudest, std::fabs(clip->samples()[i]));
             EXPECT_GT(loudest, 0.05f) << "silent from " << double(start) / clip->sampleRate() << " s";
         }
     }
