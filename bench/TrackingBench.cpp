@@ -86,7 +86,7 @@ struct View {
 
 struct Context {
     std::vector<tracking::TargetPicture> pictures = tracking::bookTargetPictures();
-    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(pictures, tracking::defaultFeatureCacheDir());
+    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(tracking::defaultFeatureCacheDir());
     tracking::PageViewRenderer renderer{17};
     NaiveDetector naive{pictures};
     std::vector<View> searchViews;  // pages and desks alternately

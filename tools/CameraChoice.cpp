@@ -9,10 +9,12 @@
 #include "tracking/camera/CameraTrackerSource.h"
 #include "tracking/camera/VirtualCamera.h"
 
-std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLine& options, std::string& error) {
+std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLine& options,
+                                                                 std::string& error) {
     tracking::CameraOptions camera;
     camera.extendedTracking = options.extendedTracking;
-    camera.cacheDir = tracking::defaultFeatureCacheDir();
+    camera.cacheDir = options.cacheDir.empty() ? tracking::defaultFeatureCacheDir()
+                                               : std::filesystem::path(options.cacheDir);
     if (options.camera) {
         camera.kind = tracking::CameraOptions::Kind::Camera;
         camera.cameraIndex = *options.camera;
@@ -23,15 +25,14 @@ std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLi
         camera.videoPath = options.video;
         return tracking::CameraTrackerSource::open(camera, error);
     }
-    const auto pictures = tracking::bookTargetPictures();
     tracking::VirtualCameraSettings settings;
     settings.imageSize = {480, 640};  // held upright, like the phone
     settings.seed = options.seed + 1;
     tracking::PageTrackerSettings tracker;
     tracker.reportExtendedTracking = options.extendedTracking;
-    return std::make_unique<tracking::CameraTrackerSource>(std::make_unique<tracking::VirtualCamera>(pictures, settings),
-                                                           tracking::bookTargetDatabase(pictures, camera.cacheDir),
-                                                           tracker);
+    return std::make_unique<tracking::CameraTrackerSource>(
+        std::make_unique<tracking::VirtualCamera>(tracking::bookTargets(), settings),
+        tracking::bookTargetDatabase(camera.cacheDir), tracker);
 }
 
 bool matchArCameraToTracker(AppLauncher& app) {

@@ -27,6 +27,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         try {
             if (arg == "--data-dir")
                 line.dataDir = value();
+            else if (arg == "--cache-dir")
+                line.cacheDir = value();
             else if (arg == "--headless")
                 line.headless = true;
             else if (arg == "--scenario")
@@ -72,6 +74,7 @@ void CommandLine::printHelp(std::ostream& out) {
            "Starts the app as a device would: the loading scene, then the main scene.\n"
            "\n"
            "  --data-dir DIR     where settings and saves live (default: the user's data folder)\n"
+           "  --cache-dir DIR    where the tracker keeps page features (default: the user's cache folder)\n"
            "  --headless         no window; fixed frames of 1/35 s\n"
            "  --scenario FILE    run a scenario file against the started app (implies --headless)\n"
            "  --frames N         stop after N frames\n"

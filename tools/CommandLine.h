@@ -9,6 +9,7 @@
 // The options of a `muddle` run (everything but the subcommands).
 struct CommandLine {
     std::string dataDir;  // empty: the default data folder
+    std::string cacheDir;  // where the tracker keeps page features; empty: the user's cache folder
     bool headless = false;
     std::string scenario;
     std::optional<std::int64_t> frames;

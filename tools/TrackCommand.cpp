@@ -8,12 +8,14 @@
 #include "tracking/camera/PageDetector.h"
 #include "tracking/camera/PageGeometry.h"
 
-int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& cacheDir) {
     if (args.empty()) {
         err << "usage: muddle track IMAGE...\n";
         return 2;
     }
-    const auto database = tracking::bookTargetDatabase(tracking::bookTargetPictures(), tracking::defaultFeatureCacheDir());
+    const auto database =
+        tracking::bookTargetDatabase(cacheDir.empty() ? tracking::defaultFeatureCacheDir() : cacheDir);
     tracking::PageDetector detector(database);
     int status = 0;
     for (const std::string& path : args) {
@@ -37,7 +39,8 @@ int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
         const auto& target = database->target(found->target);
         out << " " << target.name << std::fixed << std::setprecision(1);
-        for (const cv::Point2f& c : tracking::projectCorners(found->pictureToImage, target.pictureSize)) out << " " << c.x << " " << c.y;
+        for (const cv::Point2f& c : tracking::projectCorners(found->pictureToImage, target.pictureSize))
+            out << " " << c.x << " " << c.y;
         out << std::defaultfloat << "\n";
     }
     return status;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,4 +9,6 @@
 // and for a page its picture's top-left, top-right, bottom-right and bottom-left corners in the
 // image (x y each, pixels, origin top left). `args` are the words after "track". Returns the
 // process exit status: 0, also when no page is recognised; 1 when an image cannot be read.
-int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The page features are kept in `cacheDir` (empty: the user's cache folder).
+int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& cacheDir = {});

@@ -6,15 +6,19 @@
 
 namespace engine {
 
-std::string DataFolder::defaultPath() {
+std::string DataFolder::defaultPath() { return userFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string DataFolder::userFolder(const char* xdgVariable, const char* underHome) {
     namespace fs = std::filesystem;
     fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) {
         base = xdg;
     } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = fs::path(home) / ".local" / "share";
+        base = fs::path(home) / underHome;
     } else {
-        base = fs::temp_directory_path();
+        std::error_code ec;
+        base = fs::temp_directory_path(ec);
+        if (ec) return {};
     }
     return (base / "wondrous-muddle").string();
 }

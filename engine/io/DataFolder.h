@@ -9,6 +9,9 @@ namespace engine {
 class DataFolder {
 public:
     static std::string defaultPath();
+    // The app's folder in one of the user's XDG folders: $xdgVariable, else ~/underHome, else
+    // the temporary folder (empty when there is none), under "wondrous-muddle".
+    static std::string userFolder(const char* xdgVariable, const char* underHome);
     // Creates the folder (and its parents) if needed; false when that fails.
     static bool ensureExists(const std::string& path);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,14 @@ class CameraFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!pictures_) {
-            pictures_ = std::make_unique<std::vector<tracking::TargetPicture>>(tracking::bookTargetPictures());
-            database_ = tracking::bookTargetDatabase(*pictures_, tracking::defaultFeatureCacheDir());
+            pictures_ =
+                std::make_unique<std::vector<tracking::TargetPicture>>(tracking::bookTargetPictures());
+            database_ = tracking::bookTargetDatabase(cacheDir());
         }
     }
+
+    // The tests' own feature cache.
+    static std::filesystem::path cacheDir() { return MUDDLE_TEST_CACHE_DIR; }
 
     static const std::vector<tracking::TargetPicture>& pictures() { return *pictures_; }
     static std::shared_ptr<const tracking::TargetDatabase> database() { return database_; }

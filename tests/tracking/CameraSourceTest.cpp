@@ -139,7 +139,7 @@ TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
     const std::string page = (dir / "frame000.png").string(), desk = (dir / "frame001.png").string(),
                       missing = (dir / "missing.png").string();
     std::ostringstream out, err;
-    EXPECT_EQ(runTrackCommand({page, desk, missing}, out, err), 1);
+    EXPECT_EQ(runTrackCommand({page, desk, missing}, out, err, cacheDir()), 1);
     std::istringstream lines(out.str());
     std::string path, name;
     lines >> path >> name;
@@ -162,7 +162,7 @@ TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
     const std::string picture = (dir / "Page49.png").string();
     cv::imwrite(picture, pictures()[static_cast<std::size_t>(database()->indexOf("Page49"))].picture);
     std::ostringstream pictureOut, pictureErr;
-    EXPECT_EQ(runTrackCommand({picture}, pictureOut, pictureErr), 0);
+    EXPECT_EQ(runTrackCommand({picture}, pictureOut, pictureErr, cacheDir()), 0);
     std::istringstream fields(pictureOut.str());
     fields >> path >> name;
     EXPECT_EQ(name, "Page49");
@@ -174,7 +174,7 @@ TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
     }
 
     std::ostringstream usageOut, usageErr;
-    EXPECT_EQ(runTrackCommand({}, usageOut, usageErr), 2);
+    EXPECT_EQ(runTrackCommand({}, usageOut, usageErr, cacheDir()), 2);
 }
 
 TEST_F(CameraSourceTest, VirtualCameraIsRepeatableAndItsPagesAreRecognised) {

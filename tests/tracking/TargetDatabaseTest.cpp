@@ -1,22 +1,33 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "book/BookPages.h"
-#include "tests/book/TempFolder.h"
 #include "book/PagePainter.h"
+#include "tests/book/TempFolder.h"
+#include "tracking/camera/FeatureCache.h"
 #include "tracking/camera/TargetDatabase.h"
 
 namespace {
 
 using tracking::TargetDatabase;
+using tracking::TargetDescription;
 using tracking::TargetPicture;
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class TargetDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"Page05", "Page06"}) pictures.push_back({name, book::paintPage(*book::findPage(name), {250, 350})});
+        for (const char* name : {"Page05", "Page06"})
+            pictures.push_back({name, book::paintPage(*book::findPage(name), {250, 350})});
     }
 
     static void expectSameFeatures(const TargetDatabase& a, const TargetDatabase& b) {
@@ -71,6 +82,75 @@ TEST_F(TargetDatabaseTest, ReadsFeaturesBackFromItsCacheAndRecomputesBrokenOnes)
     pictures[0].picture = book::paintPage(*book::findPage("Page09"), {250, 350});
     const auto changed = TargetDatabase::build(pictures, cache);
     EXPECT_NE(changed->target(0).featurePoints, fresh->target(0).featurePoints);
+}
+
+// A cache file is used only when it is whole and sound; anything else is described afresh.
+TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
+    const auto fresh = TargetDatabase::build(pictures);
+    const TargetDescription& good = fresh->target(0);
+    const tracking::FeatureCache files(cache);
+    const std::uint64_t key = 42;
+    const auto bytes = [](const std::string& s) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    };
+    const std::string sound = tracking::FeatureCache::encode(good, key);
+    const auto back = tracking::FeatureCache::decode(bytes(sound));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->key, key);
+    EXPECT_EQ(back->description.name, "Page05");
+    EXPECT_EQ(back->description.featurePoints, good.featurePoints);
+    EXPECT_EQ(cv::norm(back->description.working, good.working, cv::NORM_INF), 0.0);
+
+    // Descriptions no tracker can use, each written with a valid checksum.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::pair<const char*, std::function<void(TargetDescription&)>>> unsound = {
+        {"a feature at NaN", [&](TargetDescription& d) { d.featurePoints[3].x = nan; }},
+        {"a corner at infinity",
+         [](TargetDescription& d) { d.followPoints[0].y = std::numeric_limits<float>::infinity(); }},
+        {"no features",
+         [](TargetDescription& d) {
+             d.featurePoints.clear();
+             d.descriptors = cv::Mat(0, 32, CV_8U);
+         }},
+        {"no corners to follow", [](TargetDescription& d) { d.followPoints.clear(); }},
+        {"a feature far off the picture", [](TargetDescription& d) { d.featurePoints[0].x = 1e6f; }},
+        {"a zero scale", [](TargetDescription& d) { d.workingScale = 0; }},
+        {"a picture of no size",
+         [](TargetDescription& d) {
+             d.pictureSize = {0, 350};
+         }},
+        {"a working image of another size",
+         [](TargetDescription& d) { d.working = cv::Mat(100, 100, CV_8U); }},
+    };
+    for (const auto& [what, spoil] : unsound) {
+        TargetDescription bad = good;
+        bad.working = good.working.clone();
+        spoil(bad);
+        EXPECT_FALSE(tracking::FeatureCache::decode(bytes(tracking::FeatureCache::encode(bad, key)))) << what;
+    }
+    // Damaged bytes: cut short, one bit flipped, nothing at all, the format of another version.
+    std::string cut = sound.substr(0, sound.size() / 2), flipped = sound, otherVersion = sound;
+    flipped[sound.size() / 3] ^= 4;
+    otherVersion[8] = static_cast<char>(otherVersion[8] + 1);
+    for (const std::string& damaged : {cut, flipped, std::string(), otherVersion})
+        EXPECT_FALSE(tracking::FeatureCache::decode(bytes(damaged))) << damaged.size();
+
+    // In the cache folder: a damaged file, or a sound one of another target under this target's
+    // name, is not used; the target is described again and the file replaced by a sound one.
+    const auto cold = TargetDatabase::build(pictures, cache);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        if (entry.path().filename().string().rfind("Page05-", 0) == 0) file = entry.path();
+    ASSERT_FALSE(file.empty());
+    const std::uint64_t realKey = tracking::FeatureCache::decode(bytes(*readText(file)))->key;
+    TargetDescription spoiled = good;
+    spoiled.featurePoints[0].y = nan;
+    for (const std::string& planted : {flipped, tracking::FeatureCache::encode(cold->target(1), realKey),
+                                       tracking::FeatureCache::encode(spoiled, realKey)}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << planted;
+        expectSameFeatures(*fresh, *TargetDatabase::build(pictures, cache));
+        EXPECT_TRUE(files.load("Page05", realKey));
+    }
 }
 
 }  // namespace

@@ -12,13 +12,12 @@ CameraTrackerSource::CameraTrackerSource(std::unique_ptr<FrameSource> frames, st
     : frames_(std::move(frames)), database_(std::move(database)), tracker_(database_, settings) {}
 
 std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptions& options, std::string& error) {
-    const std::vector<TargetPicture> pictures = bookTargetPictures();
     std::unique_ptr<FrameSource> frames;
     switch (options.kind) {
         case CameraOptions::Kind::Virtual: {
             VirtualCameraSettings settings;
             settings.seed = options.virtualSeed;
-            frames = std::make_unique<VirtualCamera>(pictures, settings);
+            frames = std::make_unique<VirtualCamera>(bookTargets(), settings);
             break;
         }
         case CameraOptions::Kind::Camera: {
@@ -52,7 +51,7 @@ std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptio
     }
     PageTrackerSettings settings;
     settings.reportExtendedTracking = options.extendedTracking;
-    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(pictures, options.cacheDir), settings);
+    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(options.cacheDir), settings);
 }
 
 std::string CameraTrackerSource::currentTarget() const {

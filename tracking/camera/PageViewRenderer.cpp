@@ -84,14 +84,20 @@ CameraShot CameraShot::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDe
 PageViewRenderer::PageViewRenderer(std::uint64_t seed) : desk_(makeDesk(seed)) {}
 
 int PageViewRenderer::addPicture(const cv::Mat& picture) {
-    std::vector<cv::Mat> levels{picture.clone()};
+    pyramids_.emplace_back();
+    replacePicture(pictureCount() - 1, picture);
+    return pictureCount() - 1;
+}
+
+void PageViewRenderer::replacePicture(int index, const cv::Mat& picture) {
+    // The picture itself is shared, not copied: pictures are never changed once drawn.
+    std::vector<cv::Mat> levels{picture};
     while (levels.back().cols > 48) {
         cv::Mat down;
         cv::pyrDown(levels.back(), down);
         levels.push_back(down);
     }
-    pyramids_.push_back(std::move(levels));
-    return static_cast<int>(pyramids_.size()) - 1;
+    pyramids_.at(static_cast<std::size_t>(index)) = std::move(levels);
 }
 
 cv::Size PageViewRenderer::pictureSize(int index) const { return pyramids_.at(static_cast<std::size_t>(index)).front().size(); }

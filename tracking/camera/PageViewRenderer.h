@@ -46,6 +46,8 @@ public:
 
     // Adds a picture and returns its index.
     int addPicture(const cv::Mat& picture);
+    // Puts another picture in that place (a renderer that shows one page at a time keeps one).
+    void replacePicture(int index, const cv::Mat& picture);
     int pictureCount() const { return static_cast<int>(pyramids_.size()); }
     cv::Size pictureSize(int index) const;
 

@@ -1,23 +1,25 @@
 #include "tracking/camera/TargetDatabase.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <system_error>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <thread>
 
 #include <opencv2/imgproc.hpp>
 
+#include "tracking/camera/FeatureCache.h"
 #include "tracking/camera/OrbSettings.h"
 
 namespace tracking {
 
 namespace {
 
-// Bump when describeTarget changes, so old cache files are not read back.
-constexpr std::uint32_t kDescriptionVersion = 6;
+// Bump when describeTarget changes in a way the settings below do not show, so that cached
+// descriptions of an older describer are not read back.
+constexpr std::uint32_t kDescriptionVersion = 7;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -27,80 +29,14 @@ constexpr int kFeaturesAtFullScale = 450;
 constexpr int kMinFeaturesPerScale = 70;
 constexpr int kFeaturesPerSlantedView = 200;
 constexpr double kSlantSquash = 0.7;
+// Pictures described at once on a cold start, at most.
+constexpr unsigned kMaxDescribers = 8;
 
 cv::Mat toGrey(const cv::Mat& picture) {
     if (picture.channels() == 1) return picture;
     cv::Mat grey;
     cv::cvtColor(picture, grey, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
     return grey;
-}
-
-std::uint64_t pictureHash(const cv::Mat& picture) {
-    std::uint64_t h = 1469598103934665603ull ^ kDescriptionVersion;
-    auto mix = [&h](const void* data, std::size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    const int dims[3] = {picture.rows, picture.cols, picture.type()};
-    mix(dims, sizeof dims);
-    for (int y = 0; y < picture.rows; ++y) mix(picture.ptr(y), picture.cols * picture.elemSize());
-    return h;
-}
-
-template <class T>
-void writeVector(std::ostream& out, const std::vector<T>& v) {
-    const std::uint32_t n = static_cast<std::uint32_t>(v.size());
-    out.write(reinterpret_cast<const char*>(&n), sizeof n);
-    out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(n * sizeof(T)));
-}
-
-template <class T>
-bool readVector(std::istream& in, std::vector<T>& v, std::uint32_t limit) {
-    std::uint32_t n = 0;
-    if (!in.read(reinterpret_cast<char*>(&n), sizeof n) || n > limit) return false;
-    v.resize(n);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(n * sizeof(T))));
-}
-
-std::filesystem::path cacheFile(const std::filesystem::path& dir, const TargetPicture& p) {
-    std::ostringstream name;
-    name << p.name << "-" << std::hex << pictureHash(p.picture) << ".features";
-    return dir / name.str();
-}
-
-// Reads the features of a description whose name, picture size and working image are already set.
-bool readCache(const std::filesystem::path& file, TargetDescription& d) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<cv::Point2f> points, follow;
-    std::vector<std::uint8_t> bytes;
-    constexpr std::uint32_t kLimit = 1u << 20;
-    if (!readVector(in, points, kLimit) || !readVector(in, bytes, kLimit * 32) || !readVector(in, follow, kLimit)) return false;
-    if (bytes.size() != points.size() * 32) return false;
-    d.featurePoints = std::move(points);
-    d.followPoints = std::move(follow);
-    d.descriptors = cv::Mat(static_cast<int>(d.featurePoints.size()), 32, CV_8U);
-    if (!bytes.empty()) std::memcpy(d.descriptors.data, bytes.data(), bytes.size());
-    return true;
-}
-
-void writeCache(const std::filesystem::path& file, const TargetDescription& d) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    // A name of its own for each writer: test programs running side by side share the cache.
-    std::random_device random;
-    const std::filesystem::path temp = file.string() + "." + std::to_string(random()) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        writeVector(out, d.featurePoints);
-        const cv::Mat rows = d.descriptors.isContinuous() ? d.descriptors : d.descriptors.clone();
-        writeVector(out, std::vector<std::uint8_t>(rows.data, rows.data + rows.total()));
-        writeVector(out, d.followPoints);
-        if (!out) return;
-    }
-    std::filesystem::rename(temp, file, ec);  // a cache: failing to keep it only costs time
-    if (ec) std::filesystem::remove(temp, ec);
 }
 
 TargetDescription prepare(const TargetPicture& p) {
@@ -125,11 +61,15 @@ std::vector<PictureView> pictureViews() {
     std::vector<PictureView> views;
     double scale = 1.0;
     for (int level = 0; level < kScales; ++level, scale /= kScaleStep) {
-        views.push_back({scale, 0, 1, std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale))});
+        views.push_back(
+            {scale, 0, 1,
+             std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale))});
         // A page at 40 to 55 degrees looks squashed by about cos 45 degrees along the slant;
         // ORB's corners and descriptors do not survive that, so such views are described too.
         for (double direction : {0.0, 45.0, 90.0, 135.0})
-            views.push_back({scale, direction, kSlantSquash, std::max(kMinFeaturesPerScale / 2, static_cast<int>(kFeaturesPerSlantedView * scale * scale))});
+            views.push_back({scale, direction, kSlantSquash,
+                             std::max(kMinFeaturesPerScale / 2,
+                                      static_cast<int>(kFeaturesPerSlantedView * scale * scale))});
     }
     return views;
 }
@@ -151,8 +91,10 @@ void describeFeatures(TargetDescription& d) {
         // stands in for it.
         const int pad = OrbSettings::kEdge + 1;
         std::vector<cv::Point2d> box;
-        for (const cv::Point2d c : {cv::Point2d(0, 0), cv::Point2d(scaled.cols, 0), cv::Point2d(scaled.cols, scaled.rows), cv::Point2d(0, scaled.rows)})
-            box.push_back(cv::Point2d(linear(0, 0) * c.x + linear(0, 1) * c.y, linear(1, 0) * c.x + linear(1, 1) * c.y));
+        for (const cv::Point2d c : {cv::Point2d(0, 0), cv::Point2d(scaled.cols, 0),
+                                    cv::Point2d(scaled.cols, scaled.rows), cv::Point2d(0, scaled.rows)})
+            box.push_back(cv::Point2d(linear(0, 0) * c.x + linear(0, 1) * c.y,
+                                      linear(1, 0) * c.x + linear(1, 1) * c.y));
         double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
         for (const auto& b : box) {
             minX = std::min(minX, b.x);
@@ -160,8 +102,10 @@ void describeFeatures(TargetDescription& d) {
             maxX = std::max(maxX, b.x);
             maxY = std::max(maxY, b.y);
         }
-        const cv::Matx23d toView(linear(0, 0), linear(0, 1), pad - minX, linear(1, 0), linear(1, 1), pad - minY);
-        const cv::Size size(static_cast<int>(std::ceil(maxX - minX)) + 2 * pad, static_cast<int>(std::ceil(maxY - minY)) + 2 * pad);
+        const cv::Matx23d toView(linear(0, 0), linear(0, 1), pad - minX, linear(1, 0), linear(1, 1),
+                                 pad - minY);
+        const cv::Size size(static_cast<int>(std::ceil(maxX - minX)) + 2 * pad,
+                            static_cast<int>(std::ceil(maxY - minY)) + 2 * pad);
         cv::Mat warped;
         cv::warpAffine(scaled, warped, toView, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(128));
         OrbSettings orb;
@@ -178,7 +122,8 @@ void describeFeatures(TargetDescription& d) {
                                 fromView(1, 0) * k.pt.x + fromView(1, 1) * k.pt.y + fromView(1, 2));
             // Scaled-image pixel centres back to working pixels, then to picture pixels.
             const double wx = (w.x + 0.5) / sx - 0.5, wy = (w.y + 0.5) / sy - 0.5;
-            d.featurePoints.push_back(cv::Point2f(static_cast<float>(wx / d.workingScale), static_cast<float>(wy / d.workingScale)));
+            d.featurePoints.push_back(cv::Point2f(static_cast<float>(wx / d.workingScale),
+                                                  static_cast<float>(wy / d.workingScale)));
         }
         descriptorRows.push_back(descriptors);
     }
@@ -204,18 +149,89 @@ TargetDescription describeTarget(const TargetPicture& picture) {
     return d;
 }
 
+std::uint64_t TargetDatabase::describerKey() {
+    // Everything that shapes a description: a change to any of it makes cached ones useless.
+    const double settings[] = {kDescriptionVersion,
+                               kScaleStep,
+                               kScales,
+                               kFeaturesAtFullScale,
+                               kMinFeaturesPerScale,
+                               kFeaturesPerSlantedView,
+                               kSlantSquash,
+                               kWorkingHeight,
+                               OrbSettings::kPatch,
+                               OrbSettings::kEdge,
+                               OrbSettings().scaleFactor,
+                               CV_VERSION_MAJOR,
+                               CV_VERSION_MINOR,
+                               CV_VERSION_REVISION};
+    return FeatureCache::hash({reinterpret_cast<const std::uint8_t*>(settings), sizeof settings});
+}
+
+std::uint64_t TargetDatabase::pictureKey(const cv::Mat& picture) {
+    const cv::Mat whole = picture.isContinuous() ? picture : picture.clone();
+    const std::int64_t shape[3] = {whole.rows, whole.cols, whole.type()};
+    const std::uint64_t seed =
+        FeatureCache::hash({reinterpret_cast<const std::uint8_t*>(shape), sizeof shape});
+    return FeatureCache::hash({whole.data, whole.total() * whole.elemSize()}, seed);
+}
+
 std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<TargetPicture>& pictures,
                                                             const std::filesystem::path& cacheDir) {
+    std::vector<TargetRecipe> recipes;
+    for (const TargetPicture& p : pictures)
+        recipes.push_back({p.name, cacheDir.empty() ? 0 : pictureKey(p.picture),
+                           [picture = p.picture] { return picture; }});
+    return build(recipes, cacheDir);
+}
+
+std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<TargetRecipe>& recipes,
+                                                            const std::filesystem::path& cacheDir) {
     auto db = std::make_shared<TargetDatabase>();
-    for (const TargetPicture& p : pictures) {
-        TargetDescription d = prepare(p);
-        const std::filesystem::path file = cacheDir.empty() ? std::filesystem::path() : cacheFile(cacheDir, p);
-        if (file.empty() || !readCache(file, d)) {
-            describeFeatures(d);
-            if (!file.empty()) writeCache(file, d);
-        }
-        db->targets_.push_back(std::move(d));
+    db->targets_.resize(recipes.size());
+    const std::optional<FeatureCache> cache =
+        cacheDir.empty() ? std::nullopt : std::optional<FeatureCache>(cacheDir);
+    if (cache) cache->removeStaleTemporaries();
+    const std::uint64_t describer = describerKey();
+    const auto keyOf = [&](const TargetRecipe& r) {
+        return r.pictureKey ^ (describer * 0x9E3779B97F4A7C15ull);
+    };
+
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        std::optional<TargetDescription> cached =
+            cache ? cache->load(recipes[i].name, keyOf(recipes[i])) : std::nullopt;
+        if (cached)
+            db->targets_[i] = std::move(*cached);
+        else
+            missing.push_back(i);
     }
+
+    // Pictures not described yet are painted and described side by side, each by itself; a
+    // picture is dropped as soon as it is described.
+    std::atomic<std::size_t> next{0};
+    std::vector<std::exception_ptr> failures(missing.size());
+    const auto work = [&] {
+        for (std::size_t m = next++; m < missing.size(); m = next++) {
+            try {
+                const TargetRecipe& recipe = recipes[missing[m]];
+                TargetDescription d = describeTarget({recipe.name, recipe.draw()});
+                if (cache) cache->store(d, keyOf(recipe));
+                db->targets_[missing[m]] = std::move(d);
+            } catch (...) {
+                failures[m] = std::current_exception();
+            }
+        }
+    };
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDescribers);
+    const std::size_t helpers = missing.size() <= 1 ? 0 : std::min<std::size_t>(missing.size(), cores) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+
     std::vector<cv::Mat> descriptors;
     std::vector<std::vector<cv::Point2f>> points;
     for (const TargetDescription& d : db->targets_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -7,16 +8,26 @@
 
 #include "tracking/camera/FeatureIndex.h"
 #include "tracking/camera/TargetDescription.h"
+#include "tracking/camera/TargetRecipe.h"
 
 namespace tracking {
 
 // Every page target the tracker can recognise, with one index over all their features.
 class TargetDatabase {
 public:
-    // Describes each picture once. With a cache folder, descriptions are kept there as files
-    // named after the target and a hash of its picture, and read back instead of recomputed.
+    // Describes each target once. With a cache folder, descriptions are kept there, keyed by the
+    // target's picture key and the describer's settings, and read back instead of recomputed;
+    // a target's picture is drawn only when its description is not in the cache.
+    static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetRecipe>& recipes,
+                                                       const std::filesystem::path& cacheDir = {});
+    // Pictures at hand, keyed by their pixels.
     static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetPicture>& pictures,
-                                                      const std::filesystem::path& cacheDir = {});
+                                                       const std::filesystem::path& cacheDir = {});
+
+    // A key of the describer's version and settings; part of every cache key.
+    static std::uint64_t describerKey();
+    // A key of a picture's pixels and shape.
+    static std::uint64_t pictureKey(const cv::Mat& picture);
 
     const std::vector<TargetDescription>& targets() const { return targets_; }
     const TargetDescription& target(int index) const { return targets_.at(static_cast<std::size_t>(index)); }

@@ -8,6 +8,7 @@
 #include "tracking/camera/FrameSource.h"
 #include "tracking/camera/PageViewRenderer.h"
 #include "tracking/camera/TargetDescription.h"
+#include "tracking/camera/TargetRecipe.h"
 
 namespace tracking {
 
@@ -24,6 +25,8 @@ struct VirtualCameraSettings {
 // desk between pages and now and then in the middle of one. Deterministic for a given seed.
 class VirtualCamera : public FrameSource {
 public:
+    // The pages' pictures are drawn when the phone comes to them; only the page in view is kept.
+    VirtualCamera(std::vector<TargetRecipe> pages, VirtualCameraSettings settings = {});
     VirtualCamera(const std::vector<TargetPicture>& pages, VirtualCameraSettings settings = {});
 
     bool read(cv::Mat& image) override;
@@ -37,8 +40,12 @@ public:
 private:
     VirtualCameraSettings settings_;
     CameraIntrinsics intrinsics_;
+    // The picture of the page shown, and its pyramid, at the renderer's only place.
+    void show(int page);
+
     PageViewRenderer renderer_;
-    std::vector<std::string> names_;
+    std::vector<TargetRecipe> pages_;
+    int shownPage_ = -1;
     cv::RNG rng_;
     int frame_ = 0;
     cv::Point2f lastCentre_{-1, -1};
