@@ -1,6 +1,11 @@
 #include "tools/CommandLine.h"
 
+#include <limits>
 #include <stdexcept>
+
+namespace {
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
+}
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::ostream& err) {
     CommandLine line;
@@ -10,7 +15,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
-        const auto integer = [&](long long lowest) {
+        // A whole number in [lowest, highest]: a value beyond what the option holds is refused, not wrapped.
+        const auto integer = [&](long long lowest, long long highest) {
             const std::string& text = value();
             std::size_t used = 0;
             long long n = 0;
@@ -19,9 +25,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used != text.size() || text.empty() || n < lowest)
-                throw std::invalid_argument(arg + " needs a whole number of at least " + std::to_string(lowest) +
-                                            ", not " + text);
+            if (used != text.size() || text.empty() || n < lowest || n > highest)
+                throw std::invalid_argument(arg + " needs a whole number from " + std::to_string(lowest) +
+                                            " to " + std::to_string(highest) + ", not " + text);
             return n;
         };
         try {
@@ -34,9 +40,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             else if (arg == "--scenario")
                 line.scenario = value();
             else if (arg == "--frames")
-                line.frames = integer(0);
+                line.frames = integer(0, kMaxInt);
             else if (arg == "--seed")
-                line.seed = static_cast<std::uint32_t>(integer(0));
+                line.seed = static_cast<std::uint32_t>(integer(0, std::numeric_limits<std::uint32_t>::max()));
             else if (arg == "--help" || arg == "-h")
                 line.help = true;
             else if (arg == "--demo")
@@ -44,9 +50,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             else if (arg == "--screenshot")
                 line.screenshotDir = value();
             else if (arg == "--every")
-                line.every = static_cast<int>(integer(1));
+                line.every = static_cast<int>(integer(1, kMaxInt));
             else if (arg == "--camera")
-                line.camera = static_cast<int>(integer(0));
+                line.camera = static_cast<int>(integer(0, kMaxInt));
             else if (arg == "--video")
                 line.video = value();
             else if (arg == "--extended-tracking")

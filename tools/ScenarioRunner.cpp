@@ -1,5 +1,8 @@
 #include "tools/ScenarioRunner.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -17,6 +20,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tools/ScenarioNumber.h"
+#include "tools/ScenarioScript.h"
 #include "tracking/ScriptedTrackerSource.h"
 #include "tracking/TrackerSystem.h"
 
@@ -26,22 +31,12 @@ namespace {
 constexpr int kFramesPerTap = 2;
 // The finger of hold, move and release when none is named.
 constexpr int kFirstFinger = 1;
-
-double parseNumber(const std::string& word, const char* what) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(word, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != word.size() || word.empty()) throw std::invalid_argument(std::string(what) + " must be a number: " + word);
-    return value;
-}
+constexpr int kMaxFinger = 99;
 
 bool sameJson(const engine::Json& actual, const engine::Json& expected) {
     if (actual.is_number() && expected.is_number())
-        return std::fabs(actual.get<double>() - expected.get<double>()) <= 1e-4 * std::max(1.0, std::fabs(expected.get<double>()));
+        return std::fabs(actual.get<double>() - expected.get<double>()) <=
+               1e-4 * std::max(1.0, std::fabs(expected.get<double>()));
     return actual == expected;
 }
 
@@ -52,7 +47,9 @@ ScenarioRunner::ScenarioRunner(engine::HeadlessPlayer& player, tracking::Scripte
     : player_(player), engine_(player.engine()), tracker_(tracker), out_(out), err_(err) {}
 
 int ScenarioRunner::runFile(const std::string& path) {
-    std::ifstream file(path);
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, error)) file.open(path);
     if (!file) {
         err_ << "cannot open scenario " << path << "\n";
         return 1;
@@ -61,60 +58,27 @@ int ScenarioRunner::runFile(const std::string& path) {
 }
 
 int ScenarioRunner::run(std::istream& script, const std::string& name) {
-    std::string line;
-    int lineNumber = 0;
+    ScenarioScript lines(script);
     int commands = 0;
-    while (std::getline(script, line)) {
-        ++lineNumber;
-        std::vector<std::string> words;
+    const auto fail = [&](const std::string& message) {
+        err_ << name << ":" << lines.lineNumber() << ": " << ScenarioScript::printable(message) << "\n    "
+             << lines.printableLine() << "\n";
+        return 1;
+    };
+    std::vector<std::string> words;
+    while (true) {
         try {
-            words = split(line);
-            if (words.empty()) continue;
+            if (!lines.next(words)) break;
             runCommand(words);
             ++commands;
         } catch (const Failure& failure) {
-            err_ << name << ":" << lineNumber << ": " << failure.message << "\n    " << line << "\n";
-            return 1;
+            return fail(failure.message);
         } catch (const std::exception& error) {
-            err_ << name << ":" << lineNumber << ": " << error.what() << "\n    " << line << "\n";
-            return 1;
+            return fail(error.what());
         }
     }
     out_ << name << ": passed (" << commands << " commands)\n";
     return 0;
-}
-
-std::vector<std::string> ScenarioRunner::split(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') break;
-        std::string word;
-        if (line[i] == '"') {
-            bool closed = false;
-            for (++i; i < line.size(); ++i) {
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    const char next = line[++i];
-                    word += next == 'n' ? '\n' : next;
-                } else if (line[i] == '"') {
-                    closed = true;
-                    ++i;
-                    break;
-                } else {
-                    word += line[i];
-                }
-            }
-            if (!closed) throw std::invalid_argument("unclosed quote");
-        } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
-        }
-        words.push_back(std::move(word));
-    }
-    return words;
 }
 
 engine::SceneObject& ScenarioRunner::objectAt(const std::string& path) const {
@@ -130,11 +94,27 @@ T& ScenarioRunner::componentAt(const std::string& path, const char* kind) const 
     return *component;
 }
 
-std::string ScenarioRunner::dataFile(const std::string& name) const { return engine_.persistentDataPath() + "/" + name; }
+std::string ScenarioRunner::dataFile(const std::string& name) const {
+    // Expectations look at the app's own files: a name that climbs out of the data folder, or a
+    // link inside it that points elsewhere, is refused rather than read.
+    namespace fs = std::filesystem;
+    const fs::path relative(name);
+    bool climbs = name.empty() || relative.is_absolute() || relative.has_root_name();
+    for (const auto& part : relative)
+        if (part == "..") climbs = true;
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(engine_.persistentDataPath(), error);
+    const fs::path file = fs::weakly_canonical(folder / relative, error);
+    const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (climbs || error || folderEnd != folder.end() || file == folder)
+        throw std::invalid_argument("file names stay inside the data folder: " + name);
+    return file.string();
+}
 
 void ScenarioRunner::report(const std::string& target, int state) {
     if (state < 0 || state > 4) throw Failure{"tracking state must be 0..4, not " + std::to_string(state)};
-    if (!engine_.system<tracking::TrackerSystem>().findTarget(target)) throw Failure{"unknown page target " + target};
+    if (!engine_.system<tracking::TrackerSystem>().findTarget(target))
+        throw Failure{"unknown page target " + target};
     tracker_.set(target, static_cast<tracking::TrackingState>(state));
     player_.step();  // the tracker reports in its next update
 }
@@ -143,14 +123,15 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     const std::string& command = words[0];
     const auto need = [&](std::size_t count) {
         if (words.size() != count + 1)
-            throw Failure{command + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s")};
+            throw Failure{command + " takes " + std::to_string(count) + " argument" +
+                          (count == 1 ? "" : "s")};
     };
     if (command == "frames") {
         need(1);
-        player_.step(static_cast<int>(parseNumber(words[1], "frames")));
+        player_.step(ScenarioNumber::whole(words[1], "frames", 0, ScenarioNumber::kMaxFrames));
     } else if (command == "seconds") {
         need(1);
-        player_.runSeconds(parseNumber(words[1], "seconds"));
+        player_.runSeconds(ScenarioNumber::seconds(words[1], "seconds"));
     } else if (command == "find") {
         need(1);
         report(words[1], static_cast<int>(tracking::TrackingState::Tracked));
@@ -159,7 +140,7 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
         report(words[1], static_cast<int>(tracking::TrackingState::NoPose));
     } else if (command == "state") {
         need(2);
-        report(words[1], static_cast<int>(parseNumber(words[2], "state")));
+        report(words[1], ScenarioNumber::whole(words[2], "state", 0, 4));
     } else if (command == "click") {
         need(1);
         auto& button = componentAt<engine::Button>(words[1], "button");
@@ -167,13 +148,15 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
         button.click();
     } else if (command == "slider") {
         need(2);
-        componentAt<engine::Slider>(words[1], "slider").setValue(static_cast<float>(parseNumber(words[2], "value")));
+        componentAt<engine::Slider>(words[1], "slider")
+            .setValue(static_cast<float>(ScenarioNumber::real(words[2], "value")));
     } else if (command == "type") {
         need(2);
         componentAt<engine::InputField>(words[1], "input field").setText(words[2]);
     } else if (command == "tap") {
         need(2);
-        tapScreen(static_cast<float>(parseNumber(words[1], "x")), static_cast<float>(parseNumber(words[2], "y")));
+        tapScreen(static_cast<float>(ScenarioNumber::real(words[1], "x")),
+                  static_cast<float>(ScenarioNumber::real(words[2], "y")));
     } else if (command == "tap-object") {
         need(1);
         if (!engine_.system<engine::Input>().tapObject(objectAt(words[1])))
@@ -216,17 +199,19 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
         need(1);
         const bool active = objectAt(words[2]).activeInHierarchy();
         if (active != (what == "active"))
-            throw Failure{"expected " + words[2] + " to be " + what + ", but it is " + (active ? "active" : "inactive")};
+            throw Failure{"expected " + words[2] + " to be " + what + ", but it is " +
+                          (active ? "active" : "inactive")};
     } else if (what == "text") {
         need(2);
         std::optional<std::string> text;
         for (const auto& component : objectAt(words[2]).components())
             if ((text = component->displayText())) break;
         if (!text) throw Failure{words[2] + " has no label or 3D text"};
-        if (*text != words[3]) throw Failure{"expected text \"" + words[3] + "\" at " + words[2] + ", found \"" + *text + "\""};
+        if (*text != words[3])
+            throw Failure{"expected text \"" + words[3] + "\" at " + words[2] + ", found \"" + *text + "\""};
     } else if (what == "timescale") {
         need(1);
-        const double expected = parseNumber(words[2], "time scale");
+        const double expected = ScenarioNumber::real(words[2], "time scale");
         const double actual = engine_.time().timeScale();
         if (std::fabs(actual - expected) > 1e-6)
             throw Failure{"expected time scale " + words[2] + ", found " + std::to_string(actual)};
@@ -234,7 +219,8 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
         need(1);
         const bool exists = engine::FileAccess::exists(dataFile(words[2]));
         if (exists != (what == "file"))
-            throw Failure{"expected " + words[2] + (exists ? " not to exist" : " to exist") + " in the data folder"};
+            throw Failure{"expected " + words[2] + (exists ? " not to exist" : " to exist") +
+                          " in the data folder"};
     } else if (what == "json") {
         need(3);
         expectJson(words[2], words[3], words[4]);
@@ -254,10 +240,10 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
         expectAnimator(words[2], words[3], words[4]);
     } else if (what == "position") {
         need(5);
-        const engine::Vec3 expected(static_cast<float>(parseNumber(words[3], "x")),
-                                    static_cast<float>(parseNumber(words[4], "y")),
-                                    static_cast<float>(parseNumber(words[5], "z")));
-        const double tolerance = parseNumber(words[6], "tolerance");
+        const engine::Vec3 expected(static_cast<float>(ScenarioNumber::real(words[3], "x")),
+                                    static_cast<float>(ScenarioNumber::real(words[4], "y")),
+                                    static_cast<float>(ScenarioNumber::real(words[5], "z")));
+        const double tolerance = ScenarioNumber::real(words[6], "tolerance");
         const engine::Vec3 actual = objectAt(words[2]).transform().position();
         if (std::fabs(actual.x - expected.x) > tolerance || std::fabs(actual.y - expected.y) > tolerance ||
             std::fabs(actual.z - expected.z) > tolerance) {
@@ -282,12 +268,12 @@ bool ScenarioRunner::runPointer(const std::vector<std::string>& words) {
         if (words.size() != count + 1 && words.size() != count + 2)
             throw std::invalid_argument(command + " takes " + std::to_string(count) +
                                         " argument(s) and a finger number");
-        return words.size() == count + 2 ? static_cast<int>(parseNumber(words.back(), "finger"))
+        return words.size() == count + 2 ? ScenarioNumber::whole(words.back(), "finger", 0, kMaxFinger)
                                          : kFirstFinger;
     };
     const auto point = [&] {
-        return engine::Vec2(static_cast<float>(parseNumber(words[1], "x")),
-                            static_cast<float>(parseNumber(words[2], "y")));
+        return engine::Vec2(static_cast<float>(ScenarioNumber::real(words[1], "x")),
+                            static_cast<float>(ScenarioNumber::real(words[2], "y")));
     };
     if (command == "hold") {
         input.pressFinger(finger(2), point());
@@ -323,7 +309,7 @@ engine::Vec2 ScenarioRunner::screenPointOf(const std::string& path) const {
 
 void ScenarioRunner::waitUntil(const std::vector<std::string>& words) {
     if (words.size() < 3) throw std::invalid_argument("wait-until takes an expectation and seconds");
-    const double seconds = parseNumber(words.back(), "seconds");
+    const double seconds = ScenarioNumber::seconds(words.back(), "seconds");
     std::vector<std::string> expectation = {"expect"};
     expectation.insert(expectation.end(), words.begin() + 1, words.end() - 1);
     const double end = engine_.time().unscaledTime() + seconds - 1e-9;
@@ -361,11 +347,11 @@ void ScenarioRunner::expectAnimator(const std::string& path, const std::string& 
             break;
         case engine::AnimatorParameterType::Int:
             actual = std::to_string(animator.getInteger(what));
-            if (parseNumber(expected, "value") == animator.getInteger(what)) return;
+            if (ScenarioNumber::real(expected, "value") == animator.getInteger(what)) return;
             break;
         case engine::AnimatorParameterType::Float:
             actual = std::to_string(animator.getFloat(what));
-            if (std::fabs(parseNumber(expected, "value") - animator.getFloat(what)) <= 1e-4) return;
+            if (std::fabs(ScenarioNumber::real(expected, "value") - animator.getFloat(what)) <= 1e-4) return;
             break;
     }
     if (actual != expected)
@@ -389,7 +375,8 @@ void ScenarioRunner::expectJsonForm(const std::string& file, const std::string& 
                                  : "in neither form")};
 }
 
-void ScenarioRunner::expectJson(const std::string& file, const std::string& key, const std::string& expectedText) {
+void ScenarioRunner::expectJson(const std::string& file, const std::string& key,
+                                const std::string& expectedText) {
     const auto text = engine::FileAccess::readAll(dataFile(file));
     if (!text) throw Failure{"expected " + file + " to exist in the data folder"};
     const engine::Json document = engine::Json::parse(*text, nullptr, false);
@@ -400,7 +387,8 @@ void ScenarioRunner::expectJson(const std::string& file, const std::string& key,
     while (std::getline(keys, part, '.')) {
         if (node->is_object() && node->contains(part)) {
             node = &(*node)[part];
-        } else if (node->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos &&
+        } else if (node->is_array() && !part.empty() &&
+                   part.find_first_not_of("0123456789") == std::string::npos && part.size() < 10 &&
                    std::stoul(part) < node->size()) {
             node = &(*node)[std::stoul(part)];
         } else {

@@ -23,15 +23,12 @@ class ScriptedTrackerSource;
 // path or unknown command stops the run.
 class ScenarioRunner {
 public:
-    ScenarioRunner(engine::HeadlessPlayer& player, tracking::ScriptedTrackerSource& tracker, std::ostream& out,
-                   std::ostream& err);
+    ScenarioRunner(engine::HeadlessPlayer& player, tracking::ScriptedTrackerSource& tracker,
+                   std::ostream& out, std::ostream& err);
 
     // Exit status: 0 when every line passed, 1 at the first failure (with a message on err).
     int runFile(const std::string& path);
     int run(std::istream& script, const std::string& name);
-
-    // Splits a line into words; double quotes group words (\" and \n inside), # starts a comment.
-    static std::vector<std::string> split(const std::string& line);
 
 private:
     struct Failure {
@@ -54,6 +51,7 @@ private:
     void report(const std::string& target, int state);
     void tapScreen(float x, float y);
     void expectJson(const std::string& file, const std::string& key, const std::string& expected);
+    // The path of a file in the data folder; throws for a name that leads outside it.
     std::string dataFile(const std::string& name) const;
 
     engine::HeadlessPlayer& player_;
