@@ -85,9 +85,6 @@ void buildPage06(Page page) {
     action.sound = &sound;
 }
 
-// A page whose scene holds nothing yet.
-void buildEmptyPage(Page) {}
-
 // A builder that needs only the page scene.
 template <void (*Build)(engine::SceneObject&)>
 void sceneOnly(Page page) {
@@ -102,7 +99,7 @@ struct PageEntry {
 // Every page target of the book, in print order, with the builder of its page scene.
 constexpr PageEntry kPages[] = {
     {"FrontCover", buildFrontCover},
-    {"TitlePage", buildEmptyPage},
+    {"TitlePage", sceneOnly<pages::buildTitleStamps>},
     {"Page03", buildPage03},
     {"Page05", buildPage05},
     {"Page06", buildPage06},

@@ -1,4 +1,4 @@
-// The sticker board, the back cover and the covers of the two other books of the trilogy, which
+// The back cover and the covers of the two other books of the trilogy, which
 // the camera may find by mistake.
 #include "content/pages/Characters.h"
 #include "content/pages/PageBuilders.h"
@@ -25,18 +25,6 @@ void addQuestionMark(engine::SceneObject& parent, Vec3 position) {
 }
 
 }  // namespace
-
-void buildStickerBoard(engine::SceneObject& pageScene) {
-    engine::SceneObject& board = pageScene.createChild("StickerBoard");
-    addPart(board, "Board", PrimitiveType::Box, Color::fromBytes(255, 234, 167), {0, 0.1f, 0},
-            {18, 0.2f, 24});
-    addPageText(board, "Title", "Stickers", {0, 0.24f, 10}, 1.4f, Color::fromBytes(214, 48, 49));
-    const Color slot = Color::fromBytes(250, 177, 160);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            addPart(board, "Slot" + std::to_string(row * 3 + col), PrimitiveType::Box, slot,
-                    {-5.6f + 5.6f * float(col), 0.24f, 5 - 6 * float(row)}, {4.4f, 0.08f, 4.4f});
-}
 
 void buildBackCover(engine::SceneObject& pageScene) {
     // The book itself, lying open under the three little scenes; its pages take the back cover's materials.

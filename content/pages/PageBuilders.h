@@ -25,6 +25,7 @@ void buildShuttleCatch(engine::SceneObject& pageScene);     // Page23
 void buildPaperBird(engine::SceneObject& pageScene);        // Page37
 void buildChameleon(engine::SceneObject& pageScene);        // Page49
 void buildStickerBoard(engine::SceneObject& pageScene);     // StickerPage
+void buildTitleStamps(engine::SceneObject& pageScene);      // TitlePage
 void buildBackCover(engine::SceneObject& pageScene);        // BackCover
 void buildWrongBookWondrousDays(engine::SceneObject& pageScene);
 void buildWrongBookGlassRiddle(engine::SceneObject& pageScene);

@@ -38,16 +38,6 @@ engine::SceneObject& addBlobShadow(engine::SceneObject& parent, const std::strin
     return shadow;
 }
 
-engine::SceneObject& addBottle(engine::SceneObject& parent, const std::string& name, Vec3 position,
-                               Color sauce, Color cap) {
-    engine::SceneObject& bottle = parent.createChild(name);
-    bottle.transform().setLocalPosition(position);
-    addPart(bottle, "Bottle", PrimitiveType::Cylinder, sauce, {0, 1.2f, 0}, {1, 2.4f, 1});
-    addPart(bottle, "Cap", PrimitiveType::Cylinder, cap, {0, 2.6f, 0}, {0.5f, 0.4f, 0.5f});
-    addPart(bottle, "Nozzle", PrimitiveType::Cylinder, cap, {0, 3, 0}, {0.16f, 0.4f, 0.16f});
-    return bottle;
-}
-
 }  // namespace
 
 void buildWexleyBiopic(engine::SceneObject& pageScene) {
@@ -117,24 +107,6 @@ void buildCactusParty(engine::SceneObject& pageScene) {
     addPart(cactus.body, "EyeRight", PrimitiveType::Sphere, Color::black(), {0.2f, 3, -0.48f},
             {0.16f, 0.16f, 0.16f});
     addBlobShadow(pageScene, "CactusShadow", {0, 0.04f, -3}, 2);
-}
-
-void buildPicnicSplats(engine::SceneObject& pageScene) {
-    addPart(pageScene, "Blanket", PrimitiveType::Box, Color::fromBytes(255, 118, 117), {0, 0.04f, 0},
-            {16, 0.08f, 18});
-    for (int i = 0; i < 4; ++i)
-        addPart(pageScene, "Check" + std::to_string(i), PrimitiveType::Box, Color::white(),
-                {-6 + 4 * float(i), 0.1f, 0}, {1.6f, 0.04f, 18});
-    addBottle(pageScene, "Ketchup", {-4, 0.12f, 4}, Color::fromBytes(214, 48, 49), Color::white());
-    addBottle(pageScene, "Mustard", {4, 0.12f, 4}, Color::fromBytes(253, 203, 110),
-              Color::fromBytes(214, 48, 49));
-    engine::SceneObject& plate = pageScene.createChild("HotDogPlate");
-    plate.transform().setLocalPosition({0, 0.12f, -4});
-    addPart(plate, "Plate", PrimitiveType::Cylinder, Color::white(), {0, 0.08f, 0}, {4, 0.16f, 4});
-    addPart(plate, "Bun", PrimitiveType::Capsule, Color::fromBytes(225, 177, 44), {0, 0.4f, 0},
-            {0.8f, 2.8f, 0.8f}, {0, 0, 90});
-    addPart(plate, "Sausage", PrimitiveType::Capsule, Color::fromBytes(192, 57, 43), {0, 0.7f, 0},
-            {0.44f, 3.2f, 0.44f}, {0, 0, 90});
 }
 
 void buildShuttleCatch(engine::SceneObject& pageScene) {

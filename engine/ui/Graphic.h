@@ -16,7 +16,8 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    // The colour it is drawn in: its own, faded by the canvas groups around it.
+    // The colour it is drawn in: its own, tinted while the widget on its object cannot be
+    // operated, faded by the canvas groups around it.
     Color drawnColor() const;
 
     RectTransform* rectTransform() const;

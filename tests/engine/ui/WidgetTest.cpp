@@ -5,6 +5,8 @@
 
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -39,6 +41,21 @@ TEST_F(WidgetTest, ButtonClicksOnlyWhenActiveAndInteractable) {
     button.setEnabled(false);
     EXPECT_FALSE(button.click());
     EXPECT_EQ(clicks, 11);
+}
+
+TEST_F(WidgetTest, AButtonThatCannotBeOperatedIsDrawnInItsDisabledTint) {
+    SceneObject& object = scene.createObject("Locked");
+    Image& image = object.addComponent<Image>();
+    image.color = {1, 0.5f, 1, 1};
+    Button& button = object.addComponent<Button>();
+    button.interactable = false;
+    EXPECT_EQ(image.drawnColor(), image.color) << "white, the default, changes nothing";
+    button.disabledColor = {0.5f, 0.5f, 0.5f, 0.5f};
+    EXPECT_EQ(image.drawnColor(), (Color{0.5f, 0.25f, 0.5f, 0.5f}));
+    button.interactable = true;
+    EXPECT_EQ(image.drawnColor(), image.color);
+    object.addComponent<CanvasGroup>().interactable = false;
+    EXPECT_EQ(image.drawnColor(), (Color{0.5f, 0.25f, 0.5f, 0.5f})) << "a locked panel locks the button too";
 }
 
 TEST_F(WidgetTest, SliderChangeActions) {
@@ -102,7 +119,8 @@ TEST_F(WidgetTest, InputFieldFiltersAndFiresChangeActions) {
         {"IntegerDropsLetters", InputField::ContentType::IntegerNumber, 0, "1a5x0", "150"},
         {"IntegerLeadingMinusOnly", InputField::ContentType::IntegerNumber, 0, "-1-2", "-12"},
         {"Limit", InputField::ContentType::IntegerNumber, 3, "12345", "123"},
-        {"LimitCountsCharacters", InputField::ContentType::Standard, 2, "\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"},
+        {"LimitCountsCharacters", InputField::ContentType::Standard, 2, "\xc3\xa9\xc3\xa9\xc3\xa9",
+         "\xc3\xa9\xc3\xa9"},
     };
     for (const Case& c : cases) {
         SceneObject& object = scene.createObject(c.name);
@@ -148,7 +166,8 @@ TEST_F(WidgetTest, SwitchFlipsTheAnimatorBoolOnClick) {
     SceneObject& object = scene.createObject("PageSwitch");
     object.setActive(false);
     Button& button = object.addComponent<Button>();
-    Animator& animator = object.addComponent<Animator>(std::make_shared<const AnimatorController>(controller));
+    Animator& animator =
+        object.addComponent<Animator>(std::make_shared<const AnimatorController>(controller));
     Switch& toggle = object.addComponent<Switch>();
     object.setActive(true);
     std::vector<bool> seen;

@@ -1,0 +1,93 @@
+// The sticker board (page 50): the hunt's fifteen stickers and three that every child has, laid on
+// the printed page with the buttons along the bottom of the screen.
+#include <string>
+
+#include "content/UiBuilding.h"
+#include "content/assets/HuntPictures.h"
+#include "content/assets/StickerPictures.h"
+#include "content/pages/PageBuilders.h"
+#include "content/pages/StickerPageKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "stickers/StickerGameScript.h"
+
+namespace content::pages {
+
+namespace {
+
+// A sticker of scale 1 is this many units wide; with the board's allowed area its edge stays
+// about 7 units from the middle of the page whatever its scale.
+constexpr float kStickerSize = 5;
+constexpr float kStarterScale = 1;
+constexpr float kHuntStickerScale = 0.7f;
+constexpr std::size_t kStarters = 3;
+
+constexpr float kBarHeight = 420;
+constexpr float kButtonSize = 104;
+constexpr float kButtonStep = 116;
+constexpr float kTopRowY = 15;
+constexpr float kBottomRowY = -115;
+constexpr float kControlsY = 140;
+constexpr int kButtonsPerRow = 9;
+
+std::string numbered(const char* prefix, std::size_t n) {
+    return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace
+
+void buildStickerBoard(engine::SceneObject& pageScene) {
+    const StickerPictures pictures = StickerPictures::draw();
+    const HuntPictures hunt = HuntPictures::draw();
+
+    addPageSurface(pageScene, engine::Layers::StickerPage);
+    auto& board = pageScene.addComponent<StickerGameScript>();
+    board.sceneCamera = arCamera(pageScene);
+    board.origin = &pageScene.createChild("StickerArea");
+
+    // Sticker k: the starters first, then the hunt's stickers by their index (tier + 3 × type).
+    engine::SceneObject& stickers = pageScene.createChild("Stickers");
+    std::vector<SpriteRef> faces(pictures.starterStickers.begin(), pictures.starterStickers.end());
+    faces.insert(faces.end(), hunt.stickers.begin(), hunt.stickers.end());
+    for (std::size_t k = 0; k < faces.size(); ++k)
+        board.stickers[k] =
+            &addFlatPicture(stickers, numbered("Sticker", k), sizedForWorld(faces[k], kStickerSize),
+                            k < kStarters ? kStarterScale : kHuntStickerScale);
+
+    const PageCanvas canvas = addPageCanvas(pageScene);
+    engine::SceneObject& bar = addButtonBar(canvas.root, kBarHeight);
+    engine::SceneObject& row = uiChild(bar, "StickerButtons", {0.5f, 0.5f}, {0, 0}, {0, 0}).object();
+    for (std::size_t k = 0; k < faces.size(); ++k) {
+        const int column = static_cast<int>(k) % kButtonsPerRow;
+        const float x = static_cast<float>(column - kButtonsPerRow / 2) * kButtonStep;
+        const float y = static_cast<int>(k) < kButtonsPerRow ? kTopRowY : kBottomRowY;
+        engine::Button& button =
+            pictureButton(row, numbered("StickerButton", k), {x, y}, kButtonSize, faces[k], canvas.clicks,
+                          [&board, k](engine::SceneObject& self) {
+                              board.AssignStickerValue(static_cast<int>(k));
+                              board.SetIndicatorPosition(&self);
+                              board.UpdateResetIndicatorSprite();
+                          });
+        if (k >= kStarters) board.unlockableStickersUI[k - kStarters] = &button;
+        if (k == 0)
+            board.indicator = &addChoiceMarker(button.object(), kButtonSize + 14, pictures.chosenRing);
+    }
+
+    engine::SceneObject& controls = uiChild(bar, "Controls", {0.5f, 0.5f}, {0, kControlsY}, {0, 0}).object();
+    pictureButton(controls, "RemoveButton", {-440, 0}, 96, pictures.removeOne, canvas.clicks,
+                  [&board](engine::SceneObject&) { board.ResetSticker(); });
+    engine::Image& chosen =
+        addImage(uiChild(controls, "ChosenSticker", {0.5f, 0.5f}, {-330, 0}, {96, 96}).object(),
+                 engine::Color::white());
+    chosen.sprite = faces[0];
+    chosen.preserveAspect = true;
+    board.resetIndicatorSprite = &chosen;
+    pictureButton(controls, "RemoveAllButton", {440, 0}, 96, pictures.removeAll, canvas.clicks,
+                  [&board](engine::SceneObject&) { board.ResetAllStickers(); });
+}
+
+}  // namespace content::pages
