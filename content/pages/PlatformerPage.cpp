@@ -58,6 +58,12 @@ constexpr float kFirstCloudWidth = 12;
 // Dario's size and the clouds' thickness, in world units.
 constexpr float kDarioHeight = 3;
 constexpr float kDarioRadius = 0.6f;
+// The heights that decide whether a cloud is solid are Dario's reference point and a cloud's. Dario's
+// sits this far above his feet and a cloud's on its top, so a cloud is solid only while its top is
+// below his feet (and passable once it is above them): a solid cloud can meet him only at the round
+// bottom of his capsule, which lifts him onto it, never at his legs or head, which would stop the
+// cloud dead as he never gives way along x. Standing, his point is well clear of the 0.115 margin.
+constexpr float kReferenceAboveFeet = 0.3f;
 constexpr float kCloudThickness = 0.8f;
 constexpr float kCloudDepth = 0.7f;
 // The "Platform" volume on a cloud reaches a little below its top and well above it, so a falling
@@ -131,9 +137,10 @@ RanchDarioScript& addDario(SceneObject& stage, RanchGameControllerScript& contro
     capsule.setDirection(2);
     capsule.setRadius(kDarioRadius);
     capsule.setHeight(kDarioHeight);
+    capsule.setCenter({0, 0, kDarioHeight / 2 - kReferenceAboveFeet});
 
     // The book's Dario, standing up the page and facing the reader above it.
-    Figure figure = addPerson(dario, "Figure", kDario, {0, 0, -kDarioHeight / 2});
+    Figure figure = addPerson(dario, "Figure", kDario, {0, 0, -kReferenceAboveFeet});
     figure.root.transform().setLocalEulerAngles({90, 0, 0});
     figure.root.transform().setLocalScale(Vec3::one() * 0.56f);
     auto& animator = figure.root.addComponent<engine::Animator>();
@@ -168,7 +175,10 @@ SceneObject& addCloud(SceneObject& stage, int index, RanchGameControllerScript& 
     body.setMass(1000);
     body.setConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                         RigidbodyConstraints::FreezeRotation);
-    cloud.addComponent<engine::BoxCollider>().setSize({1, kCloudDepth, kCloudThickness});
+    // The cloud's own point is its top: the body hangs below it.
+    auto& solid = cloud.addComponent<engine::BoxCollider>();
+    solid.setSize({1, kCloudDepth, kCloudThickness});
+    solid.setCenter({0, 0, -kCloudThickness / 2});
 
     SceneObject& ground = cloud.createChild("Ground");
     ground.setTag(platformer::kPlatformTag);
@@ -176,19 +186,21 @@ SceneObject& addCloud(SceneObject& stage, int index, RanchGameControllerScript& 
     auto& volume = ground.addComponent<engine::BoxCollider>();
     volume.setTrigger(true);
     volume.setSize({1, kCloudDepth, kGroundVolumeBelow + kGroundVolumeAbove});
-    volume.setCenter({0, 0, kCloudThickness / 2 + (kGroundVolumeAbove - kGroundVolumeBelow) / 2});
+    volume.setCenter({0, 0, (kGroundVolumeAbove - kGroundVolumeBelow) / 2});
 
     // The look: a flat white body with round puffs along its top (stretched with the width).
-    unlit(addPart(cloud, "Base", PrimitiveType::Box, kCloud, {}, {1, kCloudDepth, kCloudThickness}));
+    SceneObject& look = cloud.createChild("Look");
+    look.transform().setLocalPosition({0, 0, -kCloudThickness / 2});
+    unlit(addPart(look, "Base", PrimitiveType::Box, kCloud, {}, {1, kCloudDepth, kCloudThickness}));
     for (const float end : {-0.5f, 0.5f})
-        unlit(addPart(cloud, end < 0 ? "EndLeft" : "EndRight", PrimitiveType::Sphere, kCloud, {end, 0, 0},
+        unlit(addPart(look, end < 0 ? "EndLeft" : "EndRight", PrimitiveType::Sphere, kCloud, {end, 0, 0},
                       {0.2f, kCloudDepth, kCloudThickness}));
-    unlit(addPart(cloud, "Shade", PrimitiveType::Box, kCloudShade, {0, 0.05f, -0.25f},
+    unlit(addPart(look, "Shade", PrimitiveType::Box, kCloudShade, {0, 0.05f, -0.25f},
                   {0.98f, kCloudDepth, kCloudThickness * 0.45f}));
-    const float puffs[][3] = {{-0.3f, 0.28f, 0.22f}, {0.02f, 0.42f, 0.3f}, {0.32f, 0.3f, 0.24f}};
+    const float puffs[][3] = {{-0.3f, 0.2f, 0.22f}, {0.02f, 0.25f, 0.3f}, {0.32f, 0.2f, 0.24f}};
     for (int i = 0; i < 3; ++i)
-        unlit(addPart(cloud, "Puff" + std::to_string(i), PrimitiveType::Sphere, i == 1 ? kCloud : kCloudShade,
-                      {puffs[i][0], 0, puffs[i][1]}, {puffs[i][2], kCloudDepth, puffs[i][2] * 3}));
+        unlit(addPart(look, "Puff" + std::to_string(i), PrimitiveType::Sphere, i == 1 ? kCloud : kCloudShade,
+                      {puffs[i][0], 0, puffs[i][1]}, {puffs[i][2], kCloudDepth, puffs[i][2] * 2}));
 
     auto& platform = cloud.addComponent<RanchPlatformScript>();
     platform.origin = controller.origin;
