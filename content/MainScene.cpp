@@ -17,6 +17,7 @@
 #include "platformer/RanchGameControllerScript.h"
 #include "progress/AchievementsManager.h"
 #include "progress/UIHighScoreDisplay.h"
+#include "stickers/StickerGameScript.h"
 #include "tracking/ARCamera.h"
 #include "zombies/GameEngineLayerHandler.h"
 #include "zombies/ZombieGameManager.h"
@@ -63,6 +64,7 @@ void buildMainScene(engine::Scene& scene) {
          menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
         score->achievementsManager = &achievements;
     achievements.matchItSaveSource = master.getComponentInChildren<MatchItGameManager>(true);
+    achievements.stickerSaveSource = master.getComponentInChildren<StickerGameScript>(true);
     achievements.ranchSaveSource = master.getComponentInChildren<RanchGameControllerScript>(true);
     achievements.pieSaveSource = master.getComponentInChildren<GameManagePie>(true);
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);

@@ -7,6 +7,7 @@
 #include "partypopper/GameManagePie.h"
 #include "platformer/RanchGameControllerScript.h"
 #include "progress/GameSaveFile.h"
+#include "stickers/StickerGameScript.h"
 #include "zombies/ZombieGameManager.h"
 
 AchievementSaveDataClass AchievementsManager::achievementSaveData;
@@ -23,6 +24,10 @@ void warn(const std::string& message) {
     if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
 }
 
+const GameSaveFile<StickerGameScript> kStickerSaveFile{&StickerGameScript::saveDataLocation,
+                                                       StickerSaveDataClass::kFileName,
+                                                       [](StickerGameScript& stickers) { stickers.Load(); },
+                                                       [](StickerGameScript& stickers) { stickers.Save(); }};
 const GameSaveFile<MatchItGameManager> kMatchItSaveFile{
     &MatchItGameManager::saveDataPath, MatchItSaveDataClass::kFileName,
     [](MatchItGameManager& board) { board.LoadData(); }, [](MatchItGameManager& board) { board.SaveData(); }};
@@ -69,9 +74,7 @@ void AchievementsManager::InitializeSaveDataFiles() {
 
 void AchievementsManager::InitializeGameSaveFiles() {
     const std::string& folder = engine().persistentDataPath();
-    // Seam, first in set-up order: the sticker page ("/stickerSaveData.json") until its game
-    // arrives; till then its file is never made.
-    warn("No Sticker save source found");
+    setUpIfPresent(stickerSaveSource, kStickerSaveFile, folder, "No Sticker save source found");
     setUpIfPresent(matchItSaveSource, kMatchItSaveFile, folder, "No Divaz-Iz save source found");
     setUpIfPresent(ranchSaveSource, kRanchSaveFile, folder, "No Ranch save source found");
     setUpIfPresent(pieSaveSource, kPieSaveFile, folder, "No Pie save source found");

@@ -9,6 +9,7 @@
 class GameManagePie;
 class MatchItGameManager;
 class RanchGameControllerScript;
+class StickerGameScript;
 class ZombieGameManager;
 
 // Owns the one achievement record of the app and, when the main scene wakes, makes sure every
@@ -22,8 +23,8 @@ public:
     static std::string saveDataLocation;
 
     // The game controllers whose save files the set-up (and the data deletion) looks after, in the
-    // order they are set up. Not yet here, arriving with its game: stickerSaveSource
-    // (StickerGameScript).
+    // order they are set up.
+    engine::Ref<StickerGameScript> stickerSaveSource;
     engine::Ref<MatchItGameManager> matchItSaveSource;
     engine::Ref<RanchGameControllerScript> ranchSaveSource;
     engine::Ref<GameManagePie> pieSaveSource;

@@ -6,6 +6,7 @@
 #include "matchit/MatchItGameManager.h"
 #include "partypopper/GameManagePie.h"
 #include "platformer/RanchGameControllerScript.h"
+#include "stickers/StickerGameScript.h"
 #include "tests/progress/ProgressFixture.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -22,6 +23,7 @@ protected:
         engine::SceneObject& store = scene.createObject("AchievementsManager");
         store.setActive(false);
         auto& manager = store.addComponent<AchievementsManager>();
+        manager.stickerSaveSource = &games.createChild("Stickers").addComponent<StickerGameScript>();
         manager.matchItSaveSource = &games.createChild("MatchIt").addComponent<MatchItGameManager>();
         manager.ranchSaveSource = &games.createChild("Ranch").addComponent<RanchGameControllerScript>();
         manager.pieSaveSource = &games.createChild("PartyPopper").addComponent<GameManagePie>();
@@ -36,7 +38,8 @@ protected:
         return out;
     }
 
-    static constexpr const char* kFiles[] = {"matchItSaveData.json", "ranchSaveData.json", "pieSaveData.json",
+    static constexpr const char* kFiles[] = {"stickerSaveData.json",        "matchItSaveData.json",
+                                             "ranchSaveData.json",          "pieSaveData.json",
                                              "pumpkinZombiesSaveData.json", "achievements.json"};
 };
 
@@ -46,6 +49,7 @@ TEST_F(SaveFileSetUpTest, AFirstStartWritesEveryGamesFreshRecordAndASecondStartR
     // Each game keeps its own form: Divaz-Iz pretty-printed, the others compact.
     EXPECT_EQ(first.at("matchItSaveData.json").substr(0, 2), "{\n");
     EXPECT_EQ(first.at("ranchSaveData.json").find('\n'), std::string::npos);
+    EXPECT_EQ(first.at("stickerSaveData.json").find('\n'), std::string::npos);
     EXPECT_EQ(first.at("pieSaveData.json"), R"({"highScore":0})");
     EXPECT_EQ(first.at("pumpkinZombiesSaveData.json"), R"({"highScore":0.0})");
     for (const auto& [name, text] : first) EXPECT_NE(text, "<no file>") << name;
@@ -69,8 +73,9 @@ TEST_F(SaveFileSetUpTest, AStoredGameRecordIsReadAndWrittenBackInItsOwnForm) {
 TEST_F(SaveFileSetUpTest, AGameWithoutItsControllerIsSkippedWithAWarning) {
     player.createScene("Main").createObject("AchievementsManager").addComponent<AchievementsManager>();
     player.step();
-    for (const char* warning : {"No Divaz-Iz save source found", "No Ranch save source found",
-                                "No Pie save source found", "No Zombie save source found"})
+    for (const char* warning :
+         {"No Sticker save source found", "No Divaz-Iz save source found", "No Ranch save source found",
+          "No Pie save source found", "No Zombie save source found"})
         EXPECT_TRUE(player.engine().log().contains(warning, engine::LogLevel::Warning)) << warning;
     EXPECT_FALSE(engine::FileAccess::exists(data.file("pumpkinZombiesSaveData.json")));
     EXPECT_TRUE(engine::FileAccess::exists(data.file("achievements.json")));
