@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/io/JsonRecord.h"
 
@@ -11,6 +13,12 @@ public:
     // Language and volumes from the arguments; everything else starts at its default. The default
     // arguments give the record a fresh user starts with.
     explicit Settings(std::string languageToUse = "English", float sound = 0, float music = 0);
+
+    // The interface languages under the names the file stores, spelled exactly so.
+    static constexpr std::array<std::string_view, 7> kLanguages = {
+        "English", "Spanish", "Portuguese", "Dutch", "Arabic", "French", "Chinese"};
+    static constexpr const char* kDefaultLanguage = "English";
+    static bool isKnownLanguage(std::string_view name);
 
     bool hasBook = false;
     std::string language;

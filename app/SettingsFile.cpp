@@ -10,7 +10,15 @@ std::string pathIn(const std::string& dataFolder) { return dataFolder + "/" + kF
 std::optional<Settings> read(const std::string& path, engine::Log& log) {
     auto loaded = engine::RecordFile::load<Settings>(path, kFileName, log, "using the default settings");
     if (loaded.outcome == engine::RecordFile::Outcome::Missing) return std::nullopt;
-    return loaded.record ? std::move(loaded.record) : Settings("English", 0, 0);
+    Settings settings =
+        loaded.record ? std::move(*loaded.record) : Settings(Settings::kDefaultLanguage, 0, 0);
+    // A language no table has would leave every label blank: it is as unreadable as a number there.
+    if (!Settings::isKnownLanguage(settings.language)) {
+        log.warning(std::string(kFileName) + ": unknown language \"" + settings.language + "\"; using " +
+                    Settings::kDefaultLanguage);
+        settings.language = Settings::kDefaultLanguage;
+    }
+    return settings;
 }
 
 }  // namespace SettingsFile

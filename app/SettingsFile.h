@@ -19,7 +19,8 @@ inline constexpr const char* kFileName = "settings.json";
 std::string pathIn(const std::string& dataFolder);
 
 // Nothing when there is no file. A file that cannot be read as a settings object gives the
-// defaults (noted in the log); keys that are missing or of the wrong type keep their defaults.
+// defaults (noted in the log); keys that are missing or of the wrong type keep their defaults, and
+// so does a language that is not one of the seven (noted in the log).
 std::optional<Settings> read(const std::string& path, engine::Log& log);
 
 }  // namespace SettingsFile

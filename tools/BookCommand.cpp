@@ -8,19 +8,32 @@
 #include "book/BookPages.h"
 #include "book/BookPdf.h"
 #include "book/PagePainter.h"
+#include "tools/CommandLine.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: muddle book --out DIR\n"
+    "Writes the book's page pictures (DIR/PageNN.png, 1000 x 1400 pixels) and DIR/book.pdf to print.\n";
+
+}  // namespace
 
 int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (CommandLine::asksForHelp(args)) {
+        out << kUsage;
+        return 0;
+    }
     std::filesystem::path dir;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             dir = args[++i];
         } else {
-            err << "usage: muddle book --out DIR\n";
+            err << kUsage;
             return 2;
         }
     }
     if (dir.empty()) {
-        err << "usage: muddle book --out DIR\n";
+        err << kUsage;
         return 2;
     }
     std::error_code ec;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -30,4 +31,10 @@ struct CommandLine {
     // Nothing (and a message on err) when the arguments make no sense.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
     static void printHelp(std::ostream& out);
+    // A subcommand's words ask for its usage (-h or --help among them). Inline, so that the tests of
+    // each subcommand need no more than its own source.
+    static bool asksForHelp(const std::vector<std::string>& args) {
+        return std::any_of(args.begin(), args.end(),
+                           [](const std::string& arg) { return arg == "-h" || arg == "--help"; });
+    }
 };

@@ -34,6 +34,11 @@ bool startScreenshots(AppLauncher& app, const std::string& directory, int every)
     return true;
 }
 
+std::size_t screenshotsWritten(AppLauncher& app) {
+    const auto* shots = app.engine().findSystem<engine::ScreenshotSystem>();
+    return shots ? shots->written().size() : 0;
+}
+
 int runWindowedApp(AppLauncher& app, const CommandLine& options) {
     app.open();
     engine::DesktopFrontEnd::WindowOptions window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ struct CommandLine;
 // without a camera tracker, the page in view lying on the desk); false (with a message) if no
 // offscreen context can be made.
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every);
+
+// How many pictures the headless screenshots have written so far.
+std::size_t screenshotsWritten(AppLauncher& app);
 
 // The app in a window, over the camera's picture; with the page picker the number keys choose
 // the page the camera sees. Returns the exit status.

@@ -48,6 +48,11 @@ ScenarioRunner::ScenarioRunner(engine::HeadlessPlayer& player, tracking::Scripte
 
 int ScenarioRunner::runFile(const std::string& path) {
     std::error_code error;
+    // A folder opens as an empty stream, which would pass without running anything.
+    if (std::filesystem::is_directory(path, error)) {
+        err_ << "cannot open scenario " << path << ": it is a folder, not a scenario file\n";
+        return 1;
+    }
     std::ifstream file;
     if (std::filesystem::is_regular_file(path, error)) file.open(path);
     if (!file) {

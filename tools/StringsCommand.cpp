@@ -9,6 +9,7 @@
 
 #include "engine/ui/TextAlignment.h"
 #include "localization/LanguageTables.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -20,15 +21,23 @@ nlohmann::ordered_json number(float value) {
     return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 
-void printUsage(std::ostream& err) {
-    err << "usage: muddle strings [LANGUAGE]\nlanguages:";
-    for (const LanguageTableSource& source : languageTableSources()) err << ' ' << source.language;
-    err << "\n";
+void printUsage(std::ostream& stream) {
+    stream << "usage: muddle strings [LANGUAGE]\n"
+              "Prints a language table (default English) as JSON lines: key, text, written, fontSize,\n"
+              "lineSpacing, alignment. \"text\" is what a label shows (Arabic shaped, in visual order);\n"
+              "\"written\" is the text as a translator writes it (logical order, before shaping).\n"
+              "languages:";
+    for (const LanguageTableSource& source : languageTableSources()) stream << ' ' << source.language;
+    stream << "\n";
 }
 
 }  // namespace
 
 int runStringsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (CommandLine::asksForHelp(args)) {
+        printUsage(out);
+        return 0;
+    }
     if (args.size() > 1) {
         printUsage(err);
         return 2;
@@ -44,6 +53,7 @@ int runStringsCommand(const std::vector<std::string>& args, std::ostream& out, s
         nlohmann::ordered_json line;
         line["key"] = key;
         line["text"] = entry.outputText;
+        line["written"] = entry.writtenText();
         line["fontSize"] = number(entry.fontSize);
         line["lineSpacing"] = number(entry.lineSpacing);
         line["alignment"] = entry.alignment ? nlohmann::ordered_json(std::string(engine::textAlignmentName(*entry.alignment)))

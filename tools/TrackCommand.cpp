@@ -4,14 +4,29 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "tools/CommandLine.h"
 #include "tracking/camera/BookTargets.h"
 #include "tracking/camera/PageDetector.h"
 #include "tracking/camera/PageGeometry.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: muddle track IMAGE...\n"
+    "For each image one line: the image, the page it shows and the page's four corners in the image\n"
+    "in pixels (top-left, top-right, bottom-right, bottom-left, x then y), or the image and \"none\".\n"
+    "Exit status 1 when an image cannot be read.\n";
+
+}  // namespace
+
 int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const std::filesystem::path& cacheDir) {
+    if (CommandLine::asksForHelp(args)) {
+        out << kUsage;
+        return 0;
+    }
     if (args.empty()) {
-        err << "usage: muddle track IMAGE...\n";
+        err << kUsage;
         return 2;
     }
     const auto database =

@@ -8,10 +8,12 @@
 #include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
 #include "tools/DemoTour.h"
+#include "tools/RunSummary.h"
 #include "tools/ScenarioRunner.h"
 #include "tracking/camera/CameraTrackerSource.h"
 
 #ifdef MUDDLE_HAS_FRONTEND
+#include "engine/frontend/DesktopFrontEnd.h"
 #include "tools/FrontEndRun.h"
 #endif
 #ifdef MUDDLE_HAS_BOOK_COMMAND
@@ -48,6 +50,16 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
 constexpr double kDemoSeconds = 32;
 
 int runApp(const CommandLine& options) {
+    const bool headless = options.headless || !options.scenario.empty() || options.demo;
+#ifdef MUDDLE_HAS_FRONTEND
+    // Without a display the window would never show, and the run would go on unseen for ever.
+    if (!headless && !engine::DesktopFrontEnd::hasDisplay()) {
+        std::cerr
+            << "muddle: no display found (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open.\n"
+               "To run without a window: muddle --headless --demo --screenshot DIR (see --help)\n";
+        return 1;
+    }
+#endif
     const std::string dataDir = options.dataDir.empty() ? engine::DataFolder::defaultPath() : options.dataDir;
     if (!engine::DataFolder::ensureExists(dataDir)) {
         std::cerr << "muddle: cannot create the data folder " << dataDir << "\n";
@@ -56,7 +68,7 @@ int runApp(const CommandLine& options) {
     engine::FileAccess::removeStaleTemporaries(dataDir);  // left by a save that was cut short
     AppLauncher app(dataDir, options.seed);
     app.engine().log().setEcho(true);
-    const bool headless = options.headless || !options.scenario.empty() || options.demo;
+    RunSummary& summary = app.engine().system<RunSummary>();
     if (options.usesCameraTracker()) {
         std::string error;
         auto camera = openCameraTracker(options, error);
@@ -83,6 +95,7 @@ int runApp(const CommandLine& options) {
         return 1;
     }
     matchArCameraToTracker(app);
+    summary.markStarted();
     int status = 0;
     if (!options.scenario.empty()) {
         ScenarioRunner runner(app.player(), app.tracker(), std::cout, std::cerr);
@@ -93,6 +106,11 @@ int runApp(const CommandLine& options) {
         app.player().runSeconds(kDemoSeconds);
     }
     if (options.frames) app.player().step(static_cast<int>(*options.frames));
+    std::size_t screenshots = 0;
+#ifdef MUDDLE_HAS_FRONTEND
+    screenshots = screenshotsWritten(app);
+#endif
+    summary.print(std::cout, dataDir, screenshots, options.screenshotDir);
     return status;
 }
 
@@ -100,7 +118,7 @@ int runApp(const CommandLine& options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0].rfind("--", 0) != 0) {
+    if (!args.empty() && args[0].rfind("-", 0) != 0) {
         const int status = runSubcommand(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
         if (status >= 0) return status;
         std::cerr << "muddle: unknown command " << args[0] << " (see --help)\n";

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/audio/StderrSilencer.h"
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,9 @@ std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
 }  // namespace
 
 OpenALOutput::OpenALOutput(const std::string& deviceName) {
+    // The library and the back ends it tries report a missing device on stderr, many lines of it;
+    // error() says it once, for the caller to pass on.
+    const StderrSilencer quiet;
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
         error_ = "no audio device could be opened";

@@ -104,7 +104,12 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
     });
     SDL_StopTextInput();
     engine.system<Platform>().setServices(std::make_unique<DesktopPlatform>());
-    if (options.sound) engine.system<AudioSystem>().setOutput(std::make_unique<OpenALOutput>());
+    if (options.sound) {
+        auto sound = std::make_unique<OpenALOutput>();
+        if (!sound->isOpen())
+            engine.log().warning("No sound device found (" + sound->error() + "): the app plays silently");
+        engine.system<AudioSystem>().setOutput(std::move(sound));
+    }
 
     double delta = HeadlessPlayer::kDefaultFrameDuration;
     for (;;) {

@@ -1,6 +1,7 @@
 #include "engine/frontend/ScreenshotSystem.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/frontend/OffscreenView.h"
@@ -19,8 +20,11 @@ void ScreenshotSystem::start(const std::string& directory, int every, int width)
     const int height = screen.width > 0 ? static_cast<int>(std::lround(static_cast<double>(width) * screen.height /
                                                                         screen.width))
                                         : width * 16 / 9;
+    auto shots = std::make_unique<Screenshotter>(directory, every);
+    if (const std::string problem = shots->prepareFolder(); !problem.empty())
+        throw std::runtime_error(problem);
     view_ = std::make_unique<OffscreenView>(width, height);
-    shots_ = std::make_unique<Screenshotter>(directory, every);
+    shots_ = std::move(shots);
 }
 
 TextureHandle ScreenshotSystem::background() const {

@@ -25,7 +25,7 @@ public:
     explicit ScreenshotSystem(Engine& engine);
     ~ScreenshotSystem() override;
 
-    // Throws std::runtime_error when no offscreen context can be made.
+    // Throws std::runtime_error when the folder cannot be written or no offscreen context can be made.
     void start(const std::string& directory, int every, int width = 540);
     bool started() const { return view_ != nullptr; }
     // The camera picture behind the scene; without a source, an empty table top.

@@ -14,6 +14,8 @@ class Screenshotter {
 public:
     Screenshotter(std::string directory, int every);
 
+    // Creates the folder and checks that a file can be written in it; why not, or empty when it can.
+    std::string prepareFolder() const;
     bool wants(std::int64_t frame) const { return every_ > 0 && frame > 0 && frame % every_ == 0; }
     // The written file's path, or empty when it could not be written.
     std::string write(std::int64_t frame, const PixelImage& image);

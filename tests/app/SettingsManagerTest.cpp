@@ -92,6 +92,10 @@ TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItL
         {R"({"language": "French"})", "French", 2.5f},
         {R"({"language": 5, "pauseTime": "long", "hasBook": "yes"})", "English", 2.5f},
         {R"({"pauseTime": 6, "unknownKey": [1]})", "English", 6},
+        // names no table has: the rest of the file still counts
+        {R"({"language": "english", "pauseTime": 4})", "English", 4},
+        {R"({"language": "Klingon"})", "English", 2.5f},
+        {R"({"language": ""})", "English", 2.5f},
     };
     for (const Case& c : cases) {
         data.write("settings.json", c.text);
@@ -104,6 +108,7 @@ TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItL
         EXPECT_FALSE(SettingsManager::appSettings.hasBook) << c.text;
         EXPECT_TRUE(SettingsManager::appSettings.pausePageAlways) << c.text;
     }
+    EXPECT_TRUE(player.engine().log().contains("settings.json: unknown language \"Klingon\"; using English"));
 }
 
 TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageAndVolumes) {

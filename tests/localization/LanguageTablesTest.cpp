@@ -199,7 +199,7 @@ TEST(LanguageTables, ArabicIsStoredShapedExceptTheEnglishAndDigitRows) {
     EXPECT_EQ(entry("Arabic", "3").outputText, "3");
 }
 
-TEST(LanguageTables, ArabicQuestionAndZombieTextsAreBuiltFromPieces) {
+TEST(LanguageTables, ArabicZombieTextIsBuiltFromPiecesAndTheQuestionKeepsTheAuthorTogether) {
     const TextFormatInfo& zombies = entry("Arabic", "ZombieDescription");
     EXPECT_EQ(zombies.outputText, shaped("زومبي") + " 25 " + shaped("أصِب") + "\n" + shaped("يقطين بأسرع ما يمكن!"));
     EXPECT_NE(zombies.outputText.find(" 25 "), std::string::npos);
@@ -214,6 +214,9 @@ TEST(LanguageTables, ArabicQuestionAndZombieTextsAreBuiltFromPieces) {
     const std::size_t lastLine = lines.rfind(U'\n');
     ASSERT_NE(lastLine, std::u32string::npos);
     EXPECT_EQ(lines[lastLine + 1], U'\u061F');
+    // the author's name is not split over two lines
+    EXPECT_NE(question.outputText.find(shaped("أورين هيل")), std::string::npos);
+    EXPECT_NE(question.writtenText().find("أورين هيل"), std::string::npos);
     EXPECT_FLOAT_EQ(question.fontSize, 70);
     EXPECT_FLOAT_EQ(question.lineSpacing, -9.06f);
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "text/ArabicShaper.h"
 
 namespace {
 
@@ -27,7 +30,8 @@ TEST(StringsCommand, PrintsEnglishByDefaultOneEntryPerLineInTableOrder) {
     ASSERT_EQ(english.status, 0);
     ASSERT_EQ(english.lines.size(), 116u);
     EXPECT_EQ(english.lines.front().dump(),
-              R"({"key":"PointCamera","text":"Point the camera at a\npicture in the book","fontSize":60,)"
+              R"({"key":"PointCamera","text":"Point the camera at a\npicture in the book",)"
+              R"("written":"Point the camera at a\npicture in the book","fontSize":60,)"
               R"("lineSpacing":-25,"alignment":null})");
     EXPECT_EQ(english.lines[22]["key"], "TheBook");
     EXPECT_EQ(english.lines[22]["lineSpacing"].dump(), "-9.06");
@@ -45,6 +49,30 @@ TEST(StringsCommand, PrintsTheNamedLanguage) {
     const CommandRun french = run({"French"});
     EXPECT_EQ(french.lines[101]["key"], "SoftwareEngineerMesh");
     EXPECT_EQ(french.lines[101]["fontSize"].dump(), "12.4");
+}
+
+// A translator edits the text as written; the shown text is what shaping makes of it.
+TEST(StringsCommand, ArabicLinesCarryTheWrittenTextBesideTheShapedOne) {
+    const CommandRun arabic = run({"Arabic"});
+    ASSERT_EQ(arabic.status, 0);
+    for (const auto& line : arabic.lines) {
+        const std::string written = line["written"];
+        const std::string shown = line["text"];
+        SCOPED_TRACE(line["key"].get<std::string>());
+        // no presentation forms (U+FB50..U+FEFF start with the bytes EF AD..EF BB) in the written text
+        for (const char* lead : {"\xEF\xAD", "\xEF\xAE", "\xEF\xB9", "\xEF\xBA", "\xEF\xBB"})
+            EXPECT_EQ(written.find(lead), std::string::npos);
+        if (written != shown && line["key"] != "ZombieDescription") {
+            EXPECT_EQ(text::ArabicShaper::shape(written), shown);
+        }
+    }
+    EXPECT_EQ(arabic.lines[0]["written"], "وجّه الكاميرا نحو\nصورة في الكتاب");
+    const auto zombies = std::find_if(arabic.lines.begin(), arabic.lines.end(),
+                                      [](const auto& line) { return line["key"] == "ZombieDescription"; });
+    ASSERT_NE(zombies, arabic.lines.end());
+    EXPECT_EQ((*zombies)["written"], "أصِب 25 زومبي\nيقطين بأسرع ما يمكن!");
+    // other languages are written as shown
+    for (const auto& line : run({"French"}).lines) EXPECT_EQ(line["written"], line["text"]);
 }
 
 TEST(StringsCommand, UnknownLanguageOrExtraWordsFailWithStatus2) {

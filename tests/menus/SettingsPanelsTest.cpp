@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SettingsFile.h"
+#include "engine/io/RecordFile.h"
 #include "engine/ui/Image.h"
 #include "localization/LanguageHub.h"
 #include "localization/TranslatorScript.h"
@@ -76,7 +77,9 @@ TEST_F(SettingsPanelsTest, BasicPanelShowsStoredVolumesAndLanguageSpriteAndSaves
         EXPECT_FLOAT_EQ(buttons.musicVolumeSlider->value(), -12);
         basicPanel.setActive(false);
     }
-    EXPECT_EQ(SettingsFile::read(data.file("settings.json"), player.engine().log())->language, "Klingon");
+    // saved as it was set; reading it back is what falls back to English
+    const auto saved = engine::RecordFile::readText(data.file("settings.json"));
+    EXPECT_NE(saved.text.find("\"Klingon\""), std::string::npos);
 }
 
 TEST_F(SettingsPanelsTest, PagePauseSwitchGreysOutGamesOnlyWithoutChangingItAndThePanelShowsBoth) {
