@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/UIButtonFunctions.h"
+#include "menus/UITabSwitchScript.h"
 #include "progress/SaveOnDisableScript.h"
 #include "progress/UIHighScoreDisplay.h"
 #include "progress/UIStickerDisplayScript.h"
@@ -155,15 +156,12 @@ void buildHighScores(SceneObject& page) {
 
 }  // namespace
 
-AchievementsMenu buildAchievementsMenu(SceneObject& menus, UIButtonFunctions& buttons,
-                                       const HuntPictures& pictures) {
+AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButton,
+                                       UIButtonFunctions& buttons, const HuntPictures& pictures) {
     AchievementsMenu out;
 
-    // The entry on the menu canvas until the main menu has its own; it carries the marker a find lights.
-    engine::Button& open = addSpriteButton(menus, "AchievementsButton", {1, 1}, {-110, -110}, {170, 170},
-                                           Color::fromBytes(108, 92, 231), pictures.round);
-    picture(open.object(), "Icon", {0, 0}, {130, 130}, pictures.trophies[2]);
-    out.achievementsMarker = &marker(open.object(), {60, 60}, pictures);
+    // The main menu opens it; the menu button carries the marker a find lights.
+    out.achievementsMarker = &marker(menuButton, {60, 60}, pictures);
 
     auto& area = uiChild(menus, "AchievementsMenu", {0.5f, 0.5f}, {0, 0}, {0, 0});
     area.anchorMin = {0, 0};
@@ -174,7 +172,6 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, UIButtonFunctions& bu
     // What the displays marked as presented is written when the menu closes.
     menu.addComponent<SaveOnDisableScript>();
     menu.addComponent<UITurnOffNewItemIndicatorScript>().newItemIndicator = out.achievementsMarker;
-    open.onClick.add([&buttons, &menu] { buttons.OpenMenu(menu); });
 
     SceneObject& panel = uiChild(menu, "Panel", {0.5f, 0.5f}, {0, -20}, {1040, 1640}).object();
     addImage(panel, kPanelColor).sprite = pictures.round;
@@ -191,7 +188,9 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, UIButtonFunctions& bu
     } tabs[] = {{"Trophies", "Trophies"}, {"Stickers", "Stickers"}, {"HighScores", "HighScores"}};
     std::array<SceneObject*, 3> pages{};
     std::array<engine::Button*, 3> tabButtons{};
+    // The chosen tab moves from the row behind to the one in front, which is drawn over it.
     SceneObject& tabRow = uiChild(panel, "Tabs", {0.5f, 1}, {0, -230}, {960, 110}).object();
+    SceneObject& tabInFront = uiChild(panel, "TabInFront", {0.5f, 1}, {0, -230}, {960, 110}).object();
     for (std::size_t i = 0; i < 3; ++i) {
         engine::Button& tab =
             addSpriteButton(tabRow, std::string(tabs[i].name) + "Tab", {0.5f, 0.5f},
@@ -208,14 +207,22 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, UIButtonFunctions& bu
     buildTrophies(*pages[0], pictures);
     buildStickers(*pages[1], pictures);
     buildHighScores(*pages[2]);
+    std::array<UITabSwitchScript*, 3> tabScripts{};
     for (std::size_t i = 0; i < 3; ++i) {
-        tabButtons[i]->onClick.add([&buttons, pages, i] {
-            for (std::size_t other = 0; other < pages.size(); ++other)
-                if (other != i) buttons.CloseMenu(*pages[other]);
-            buttons.OpenMenu(*pages[i]);
-        });
+        auto& tab = tabButtons[i]->object().addComponent<UITabSwitchScript>();
+        tab.tabInFrontParent = &tabInFront;
+        tab.tabsBehindParent = &tabRow;
+        tab.tabContent = pages[i];
+        tabButtons[i]->onClick.add([&tab] { tab.SwitchTabs(); });
+        tabScripts[i] = &tab;
         if (i > 0) pages[i]->setActive(false);
     }
+    for (UITabSwitchScript* tab : tabScripts)
+        for (UITabSwitchScript* other : tabScripts)
+            if (other != tab) tab->otherTabs.emplace_back(&other->object());
+    // The trophies tab starts in front.
+    tabButtons[0]->object().setParent(&tabInFront, false);
+    tabButtons[0]->interactable = false;
 
     menu.setActive(false);
     return out;

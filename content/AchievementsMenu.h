@@ -17,10 +17,11 @@ struct AchievementsMenu {
     engine::SceneObject* stickerTabMarker = nullptr;
 };
 
-// The achievements menu on the menu canvas, opened by its button at the top right: trophies with
+// The achievements menu on the menu canvas, opened from the main menu: trophies with
 // their stars for the three tiers and five item types (rows locked by bars until their tier is
 // unlocked), the fifteen hunt stickers, and the four games' best scores, one tab each.
-AchievementsMenu buildAchievementsMenu(engine::SceneObject& menus, UIButtonFunctions& buttons,
-                                       const HuntPictures& pictures);
+// `menuButton` carries the marker of new finds.
+AchievementsMenu buildAchievementsMenu(engine::SceneObject& menus, engine::SceneObject& menuButton,
+                                       UIButtonFunctions& buttons, const HuntPictures& pictures);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "localization/LanguageHub.h"
 #include "matchit/MatchItGameManager.h"
 #include "menus/UIButtonFunctions.h"
@@ -36,7 +37,8 @@ void buildMainScene(engine::Scene& scene) {
     cameraView.backgroundColor = engine::Color::fromBytes(30, 30, 36);
 
     engine::SceneObject& settings = scene.createObject("SettingsManager");
-    settings.addComponent<SettingsManager>().appAudioMixer =
+    auto& settingsManager = settings.addComponent<SettingsManager>();
+    settingsManager.appAudioMixer =
         engine::AudioMixer::create("AppMixer", {{"Master", ""},
                                                 {"SoundEffects", SettingsManager::kSoundVolumeParameter},
                                                 {"Music", SettingsManager::kMusicVolumeParameter}});
@@ -45,11 +47,14 @@ void buildMainScene(engine::Scene& scene) {
     auto& achievements = scene.createObject("AchievementsManager").addComponent<AchievementsManager>();
 
     MenuCanvas menus = buildMenuCanvas(scene);
+    menus.buttonFunctions->appAudioMixer = settingsManager.appAudioMixer;
 
     auto& pauseHandler =
         scene.createObject("ApplicationPauseHandler").addComponent<ApplicationPauseHandler>();
     pauseHandler.buttonFunctions = menus.buttonFunctions;
     pauseHandler.scanLossBanner = menus.scanLossBanner;
+    // Cancelling the countdown hides the lost page at once.
+    menus.scanLossCancel->onClick.add([&pauseHandler] { pauseHandler.UnpauseFromScanGain(true); });
 
     buildPageTargets(scene, pauseHandler, menus);
 
@@ -63,6 +68,7 @@ void buildMainScene(engine::Scene& scene) {
     for (UIHighScoreDisplay* score :
          menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
         score->achievementsManager = &achievements;
+    menus.buttonFunctions->achievementsManager = &achievements;
     achievements.matchItSaveSource = master.getComponentInChildren<MatchItGameManager>(true);
     achievements.stickerSaveSource = master.getComponentInChildren<StickerGameScript>(true);
     achievements.ranchSaveSource = master.getComponentInChildren<RanchGameControllerScript>(true);
@@ -70,16 +76,16 @@ void buildMainScene(engine::Scene& scene) {
     achievements.zombieSaveSource = master.getComponentInChildren<ZombieGameManager>(true);
     // The zombie page hides the app's menu button while it is up (its pause button sits there).
     if (auto* zombieGame = master.getComponentInChildren<GameEngineLayerHandler>(true))
-        zombieGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+        zombieGame->hamburgerButton = menus.menuButton;
     // So do the Divaz-Iz boards, whose pause button sits there too.
     for (MatchItGameManager* board : master.getComponentsInChildren<MatchItGameManager>(true))
-        board->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+        board->hamburgerButton = menus.menuButton;
     // And the party-favour page, for the same reason.
     if (auto* partyGame = master.getComponentInChildren<GameManagePie>(true))
-        partyGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+        partyGame->hamburgerButton = menus.menuButton;
     // And the platformer's.
     if (auto* ranchGame = master.getComponentInChildren<RanchGameControllerScript>(true))
-        ranchGame->hamburgerButton = scene.engine().find("Menus/AchievementsButton");
+        ranchGame->hamburgerButton = menus.menuButton;
 }
 
 }  // namespace content

@@ -1,10 +1,19 @@
 #include "content/MenuCanvas.h"
 
 #include "app/UIScanLossCountdownScript.h"
+#include "content/InfoMenus.h"
+#include "content/MainMenu.h"
+#include "content/MenuKit.h"
+#include "content/ParentMenus.h"
+#include "content/SettingsMenus.h"
 #include "content/UiBuilding.h"
 #include "content/assets/HuntPictures.h"
+#include "content/assets/MenuPictures.h"
+#include "content/assets/SoundBank.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/UIButtonFunctions.h"
@@ -33,6 +42,30 @@ engine::AnimatorController countdownController() {
     return controller;
 }
 
+// The menu sounds: a click, a softer click for going back, and the gate's failure.
+void addMenuSounds(engine::SceneObject& menus, UIButtonFunctions& buttons) {
+    auto& player = menus.addComponent<engine::AudioSource>();
+    player.playOnAwake = false;
+    engine::Engine& engine = menus.scene().engine();
+    buttons.uISounds = {tapSound(engine, TapSound::Pop), tapSound(engine, TapSound::Ding),
+                        tapSound(engine, TapSound::Buzz)};
+}
+
+engine::Button& buildScanLossBanner(const MenuKit& kit, engine::SceneObject& banner) {
+    addImage(banner, kBannerColor);
+    addTranslatedLabel(uiChild(banner, "Text", {0.5f, 1}, {0, -80}, {860, 130}).object(), "PageLost");
+    addTranslatedLabel(uiChild(banner, "RescanPage", {0.5f, 1}, {0, -210}, {860, 130}).object(),
+                       "RescanPage");
+    engine::SceneObject& countdown = uiChild(banner, "Countdown", {0.5f, 0.5f}, {0, -50}, {760, 40}).object();
+    addImage(countdown, kCountdownColor);
+    auto& animator = countdown.addComponent<engine::Animator>();
+    animator.setController(countdownController());
+    animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    countdown.addComponent<UIScanLossCountdownScript>();
+    return kit.button(banner, "CancelButton", {0.5f, 0}, {0, 100}, {360, 120}, "CancelButton",
+                      MenuColor::Orange, nullptr);
+}
+
 }  // namespace
 
 MenuCanvas buildMenuCanvas(engine::Scene& scene) {
@@ -43,28 +76,46 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     area.anchorMax = {1, 1};
     area.sizeDelta = {0, 0};
     auto& buttons = menus.addComponent<UIButtonFunctions>();
+    addMenuSounds(menus, buttons);
 
-    // The hunt's display and the achievements menu lie under the banners.
+    const MenuPictures pictures = MenuPictures::draw();
+    const MenuKit kit{menus, buttons, pictures};
+    // Built first, as the windows that lead to them need them; moved in front of those below.
+    const ParentMenus parent = buildParentMenus(kit);
+
+    // The hunt's display and the achievements menu lie under the menus.
     const HuntPictures huntPictures = HuntPictures::draw();
     const HuntDisplay hunt = buildHuntDisplay(menus, buttons, huntPictures);
-    const AchievementsMenu achievements = buildAchievementsMenu(menus, buttons, huntPictures);
+    const MainMenu mainMenu = buildMenuButton(kit);
+    const AchievementsMenu achievements =
+        buildAchievementsMenu(menus, *mainMenu.menuButton, buttons, huntPictures);
+    const InfoMenus info = buildInfoMenus(kit, parent, hunt.curtains);
+    engine::SceneObject& settings = buildSettingsMenus(kit, parent, *info.credits);
+    info.credits->setAsLastSibling();  // the settings open the credits too
+    buildMainMenuEntries(kit, mainMenu,
+                         {info.rizUru, achievements.menu, &settings, info.help, info.credits, info.purchase});
+    MenuCanvas out{&buttons};
+    buildWrongBookScreens(kit, parent, out.wrongBookWondrousDays, out.wrongBookGlassRiddle);
+    for (engine::SceneObject* inFront : {parent.leaveAppLink, parent.leaveAppMail, parent.gate,
+                                         parent.deleteData, buttons.messageWindow.get()})
+        inFront->setAsLastSibling();
+    buildBookQuestion(kit, *info.purchase);
 
-    engine::SceneObject& prompt = uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 200}).object();
+    engine::SceneObject& prompt =
+        uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 200}).object();
     addImage(prompt, kPromptColor);
     addTranslatedLabel(uiChild(prompt, "Text", {0.5f, 0.5f}, {0, 0}, {920, 180}).object(), "PointCamera");
 
-    engine::SceneObject& banner = uiChild(menus, "ScanLossBanner", {0.5f, 0.5f}, {0, 0}, {900, 360}).object();
-    addImage(banner, kBannerColor);
-    addTranslatedLabel(uiChild(banner, "Text", {0.5f, 0.65f}, {0, 0}, {860, 140}).object(), "PageLost");
-    engine::SceneObject& countdown = uiChild(banner, "Countdown", {0.5f, 0.25f}, {0, 0}, {760, 40}).object();
-    addImage(countdown, kCountdownColor);
-    auto& animator = countdown.addComponent<engine::Animator>();
-    animator.setController(countdownController());
-    animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    countdown.addComponent<UIScanLossCountdownScript>();
+    engine::SceneObject& banner = uiChild(menus, "ScanLossBanner", {0.5f, 0.5f}, {0, 0}, {900, 620}).object();
+    out.scanLossCancel = &buildScanLossBanner(kit, banner);
     banner.setActive(false);
 
-    return {&buttons, &banner, &prompt, hunt, achievements};
+    out.scanLossBanner = &banner;
+    out.pointCameraBanner = &prompt;
+    out.menuButton = mainMenu.menuButton;
+    out.hunt = hunt;
+    out.achievements = achievements;
+    return out;
 }
 
 }  // namespace content

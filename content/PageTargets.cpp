@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/BookCoverWarningScript.h"
 #include "menus/SceneParentBannerHandler.h"
 #include "menus/UIButtonFunctions.h"
 #include "page/B06_Pencil.h"
@@ -143,6 +144,11 @@ void buildPageTargets(engine::Scene& scene, ApplicationPauseHandler& pauseHandle
     engine::SceneObject& master = scene.createObject("Master");
     master.setTag(kMasterTag);
     for (const PageEntry& entry : kPages) entry.build(addPage(master, entry.target, pauseHandler, menus));
+    // The other books' covers bring up their wrong-book screens while in view.
+    for (const auto& [target, screen] : {std::pair{"WrongBookWondrousDays", menus.wrongBookWondrousDays},
+                                         std::pair{"WrongBookGlassRiddle", menus.wrongBookGlassRiddle}})
+        master.find(std::string(target) + "/Scene")->addComponent<BookCoverWarningScript>().wrongBookScreen =
+            screen;
 }
 
 PageBuilder pageBuilder(std::string_view target) {

@@ -25,7 +25,7 @@ const std::array<LanguageTableSource, 7>& languageTableSources();
 LanguageTable buildLanguageTable(std::string_view language);
 
 // Where the extra sound effects of the credits come from; the same in every language.
-inline constexpr const char* kSoundEffectsSite = "www.muddlesounds.com";
+inline constexpr const char* kSoundEffectsSite = "www.example.org";
 
 // The credits headings in English: the flat ones (after "CreditsTitle") and the 3D ones (after
 // "PlatformerDescription"). Tables that keep the credits in English add these in place.

@@ -7,6 +7,8 @@ struct AppLinks {
     static constexpr const char* kSupportAddress = "support@wondrous-muddle.example";
     // The book's page in an online store: where the gate leads until another link is chosen.
     static constexpr const char* kBookStorePage = "https://store.example.com/books/the-wondrous-muddle";
+    // Dutch readers get the book from a shop of their own.
+    static constexpr const char* kBookStorePageDutch = "https://store.example.nl/boeken/the-wondrous-muddle";
     static constexpr const char* kPrivacyPolicy = "https://www.example.com/wondrous-muddle/privacy";
     // The store pages of the first and the third book's apps.
     static constexpr const char* kFirstBookApp = "market://details?id=com.HaleStudio.Test";
