@@ -96,6 +96,7 @@ TEST_F(HuntContentTest, TheDisplayAndTheMenuHaveEveryPictureTheyNeed) {
 }
 
 TEST_F(HuntContentTest, EveryHiddenItemLiesInViewAndClearOfTheDisplayOnceTheHuntHasStarted) {
+    player.engine().find("Menus/DoYouHaveACopyMenu")->setActive(false);  // answered
     engine::SceneObject& display = *player.engine().find("Menus/EyeSpyUI");
     display.setActive(true);
     display.find("PregameWindow")->setActive(false);
@@ -104,7 +105,7 @@ TEST_F(HuntContentTest, EveryHiddenItemLiesInViewAndClearOfTheDisplayOnceTheHunt
     const auto& ui = player.engine().system<engine::EventSystem>();
     // The display's buttons do catch touches.
     ASSERT_TRUE(ui.isPointerOverUI(player.engine()
-                                       .find("Menus/AchievementsButton")
+                                       .find("Menus/MenuButton")
                                        ->getComponent<engine::RectTransform>()
                                        ->screenRect()
                                        .center()));
