@@ -19,6 +19,7 @@
 #include "tracking/camera/PageDetector.h"
 #include "tracking/camera/PageTracker.h"
 #include "tracking/camera/PageViewRenderer.h"
+#include "tracking/camera/VirtualCamera.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const cv::Size kFrame(640, 480);
 // against every target in turn.
 class NaiveDetector {
 public:
-    explicit NaiveDetector(const std::vector<tracking::TargetPicture>& pictures) : orb_(cv::ORB::create(500)), matcher_(cv::NORM_HAMMING) {
+    explicit NaiveDetector(const std::vector<tracking::TargetPicture>& pictures)
+        : orb_(cv::ORB::create(500)), matcher_(cv::NORM_HAMMING) {
         for (const auto& p : pictures) {
             cv::Mat grey;
             cv::cvtColor(p.picture, grey, cv::COLOR_BGR2GRAY);
@@ -86,10 +88,11 @@ struct View {
 
 struct Context {
     std::vector<tracking::TargetPicture> pictures = tracking::bookTargetPictures();
-    std::shared_ptr<const tracking::TargetDatabase> database = tracking::bookTargetDatabase(tracking::defaultFeatureCacheDir());
+    std::shared_ptr<const tracking::TargetDatabase> database =
+        tracking::bookTargetDatabase(tracking::defaultFeatureCacheDir());
     tracking::PageViewRenderer renderer{17};
     NaiveDetector naive{pictures};
-    std::vector<View> searchViews;  // pages and desks alternately
+    std::vector<View> searchViews;      // pages and desks alternately
     std::vector<cv::Mat> followFrames;  // one page moving slowly
 
     Context() {
@@ -97,7 +100,8 @@ struct Context {
         cv::RNG rng(2026);
         for (int i = 0; i < 60; ++i) {
             const int page = i % 2 == 0 ? rng.uniform(0, renderer.pictureCount()) : -1;
-            searchViews.push_back({grey(renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image), page});
+            searchViews.push_back(
+                {grey(renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image), page});
         }
         const int page = database->indexOf("Page23");
         for (int i = 0; i < 120; ++i) {
@@ -146,12 +150,14 @@ void timedFrames(benchmark::State& state, std::size_t frames, Step step) {
 void BM_Search(benchmark::State& state) {
     Context& c = context();
     tracking::PageDetector detector(c.database);
-    timedFrames(state, c.searchViews.size(), [&](std::size_t i) { benchmark::DoNotOptimize(detector.detect(c.searchViews[i].grey)); });
+    timedFrames(state, c.searchViews.size(),
+                [&](std::size_t i) { benchmark::DoNotOptimize(detector.detect(c.searchViews[i].grey)); });
 }
 
 void BM_SearchNaive(benchmark::State& state) {
     Context& c = context();
-    timedFrames(state, c.searchViews.size(), [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.searchViews[i].grey)); });
+    timedFrames(state, c.searchViews.size(),
+                [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.searchViews[i].grey)); });
 }
 
 void BM_Follow(benchmark::State& state) {
@@ -169,9 +175,21 @@ void BM_Follow(benchmark::State& state) {
 // The naive pipeline has no following: it searches every frame.
 void BM_FollowNaive(benchmark::State& state) {
     Context& c = context();
-    timedFrames(state, c.followFrames.size(), [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.followFrames[i])); });
+    timedFrames(state, c.followFrames.size(),
+                [&](std::size_t i) { benchmark::DoNotOptimize(c.naive.detect(c.followFrames[i])); });
 }
 
+// One image of the virtual camera the app uses by default (a portrait phone over the pages).
+void BM_VirtualCameraFrame(benchmark::State& state) {
+    tracking::VirtualCameraSettings settings;
+    settings.imageSize = {480, 640};
+    tracking::VirtualCamera camera(tracking::bookTargets(), settings);
+    cv::Mat image;
+    camera.read(image);  // the first page's picture is painted here
+    timedFrames(state, 1, [&](std::size_t) { benchmark::DoNotOptimize(camera.read(image)); });
+}
+
+BENCHMARK(BM_VirtualCameraFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SearchNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Follow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -191,14 +209,17 @@ Quality measure(int pageViews, int emptyViews, std::uint64_t seed, Detect detect
     for (int i = 0; i < pageViews + emptyViews; ++i) {
         const bool withPage = i < pageViews;
         const int page = withPage ? rng.uniform(0, c.renderer.pictureCount()) : -1;
-        const cv::Mat g = Context::grey(c.renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image);
+        const cv::Mat g =
+            Context::grey(c.renderer.render(page, tracking::CameraShot::random(rng, kFrame), rng).image);
         const auto start = Clock::now();
         const int found = detect(g);
         q.searchMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (withPage) {
             ++q.views;
-            if (found == page) ++q.recognised;
-            else if (found >= 0) ++q.wrongPage;
+            if (found == page)
+                ++q.recognised;
+            else if (found >= 0)
+                ++q.wrongPage;
         } else {
             ++q.empty;
             if (found >= 0) ++q.falseReports;
@@ -209,10 +230,12 @@ Quality measure(int pageViews, int emptyViews, std::uint64_t seed, Detect detect
 }
 
 void printQuality(const char* name, const Quality& q) {
-    std::printf("%-8s recall %6.2f %% (%d of %d views), wrong page %d, false reports %6.3f %% of reports and %d of %d frames without a page, %.2f ms/frame\n",
-                name, 100.0 * q.recognised / std::max(1, q.views), q.recognised, q.views, q.wrongPage,
-                100.0 * (q.wrongPage + q.falseReports) / std::max(1, q.recognised + q.wrongPage + q.falseReports), q.falseReports, q.empty,
-                q.searchMs);
+    std::printf(
+        "%-8s recall %6.2f %% (%d of %d views), wrong page %d, false reports %6.3f %% of reports and %d of "
+        "%d frames without a page, %.2f ms/frame\n",
+        name, 100.0 * q.recognised / std::max(1, q.views), q.recognised, q.views, q.wrongPage,
+        100.0 * (q.wrongPage + q.falseReports) / std::max(1, q.recognised + q.wrongPage + q.falseReports),
+        q.falseReports, q.empty, q.searchMs);
 }
 
 }  // namespace
@@ -224,7 +247,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     if (std::getenv("TRACKING_BENCH_TIMES_ONLY")) return 0;
 
-    std::printf("\nGenerated views: tilt up to 50 degrees, page filling 30-100 %% of the frame, blur, shake, noise, light; 640 x 480.\n");
+    std::printf(
+        "\nGenerated views: tilt up to 50 degrees, page filling 30-100 %% of the frame, blur, shake, noise, "
+        "light; 640 x 480.\n");
     tracking::PageDetector detector(context().database);
     const Quality ours = measure(1000, 1000, 7, [&](const cv::Mat& g) {
         const auto d = detector.detect(g);
@@ -233,7 +258,8 @@ int main(int argc, char** argv) {
     const Quality naive = measure(60, 60, 7, [&](const cv::Mat& g) { return context().naive.detect(g); });
     printQuality("tracker", ours);
     printQuality("naive", naive);
-    std::printf("search speed-up over the naive pipeline: %.1f x\n", naive.searchMs / std::max(1e-9, ours.searchMs));
+    std::printf("search speed-up over the naive pipeline: %.1f x\n",
+                naive.searchMs / std::max(1e-9, ours.searchMs));
     benchmark::Shutdown();
     return 0;
 }

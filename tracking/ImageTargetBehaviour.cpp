@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "tracking/TrackerSystem.h"
 
 namespace tracking {
 
@@ -13,6 +15,14 @@ void ImageTargetBehaviour::RegisterTrackableEventHandler(engine::Component& owne
 
 void ImageTargetBehaviour::UnregisterTrackableEventHandler(const engine::Component& owner) {
     std::erase_if(handlers_, [&](const Registration& r) { return !r.owner || r.owner.get() == &owner; });
+}
+
+void ImageTargetBehaviour::onWake() {
+    engine().system<TrackerSystem>().addTarget(*this);
+}
+
+void ImageTargetBehaviour::onDestroy() {
+    engine().system<TrackerSystem>().removeTarget(*this);
 }
 
 void ImageTargetBehaviour::report(TrackingState state, const std::optional<TargetPose>& placement) {

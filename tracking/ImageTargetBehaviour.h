@@ -33,6 +33,11 @@ public:
     // camera). Handlers hear it only if the state changed.
     void report(TrackingState state, const std::optional<TargetPose>& placement);
 
+protected:
+    // The tracker keeps a list of the targets instead of searching every component each frame.
+    void onWake() override;
+    void onDestroy() override;
+
 private:
     struct Registration {
         engine::Ref<engine::Component> owner;

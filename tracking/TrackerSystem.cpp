@@ -21,9 +21,19 @@ bool becomesFound(TrackingState previous, TrackingState current) {
 }  // namespace
 
 ImageTargetBehaviour* TrackerSystem::findTarget(const std::string& name) const {
-    for (ImageTargetBehaviour* target : engine_.findObjectsOfType<ImageTargetBehaviour>())
-        if (target->trackedName() == name) return target;
+    for (const engine::Ref<ImageTargetBehaviour>& target : targets_)
+        if (target && target->isActiveAndEnabled() && target->trackedName() == name) return target.get();
     return nullptr;
+}
+
+void TrackerSystem::addTarget(ImageTargetBehaviour& target) {
+    std::erase_if(targets_, [](const engine::Ref<ImageTargetBehaviour>& t) { return !t; });
+    targets_.push_back(engine::Ref<ImageTargetBehaviour>(target));
+}
+
+void TrackerSystem::removeTarget(const ImageTargetBehaviour& target) {
+    std::erase_if(targets_,
+                  [&](const engine::Ref<ImageTargetBehaviour>& t) { return !t || t.get() == &target; });
 }
 
 void TrackerSystem::placeCamera(const TargetPose& pageFromCamera) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,10 @@ public:
     // The page at the world origin: the one most recently detected or tracked; null before any.
     ImageTargetBehaviour* pageInView() const { return pageInView_.get(); }
 
+    // Targets join when they wake and leave when destroyed (ImageTargetBehaviour does both).
+    void addTarget(ImageTargetBehaviour& target);
+    void removeTarget(const ImageTargetBehaviour& target);
+
     void input() override;
 
 private:
@@ -42,6 +47,7 @@ private:
     engine::Engine& engine_;
     std::unique_ptr<TrackerSource> source_;
     engine::Ref<ImageTargetBehaviour> pageInView_;
+    std::vector<engine::Ref<ImageTargetBehaviour>> targets_;  // in the order they woke
 };
 
 }  // namespace tracking

@@ -153,11 +153,17 @@ Tune tuneFor(MusicLoop loop, int song) {
 std::shared_ptr<engine::AudioClip> makeMusic(MusicLoop loop, int song) {
     const Tune tune = tuneFor(loop, song);
     const double beat = 60.0 / tune.bpm;
-    SoundCanvas canvas(beat * kBeatsPerBar * double(tune.chords.size()), 11 + static_cast<std::uint32_t>(loop) + 7 * static_cast<std::uint32_t>(song));
-    writeAccompaniment(canvas, tune, beat);
-    writeMelody(canvas, tune, beat / kStepsPerBeat);
-    return std::make_shared<engine::AudioClip>(std::string("SoundBank/") + tune.name, canvas.finish(0.7f),
-                                               SoundCanvas::kSampleRate);
+    const double seconds = beat * kBeatsPerBar * double(tune.chords.size());
+    // A song is written out only when it is first played: synthesising every song at start
+    // took most of the start-up, and a headless run never plays one.
+    const auto write = [tune, beat, seconds, loop, song] {
+        SoundCanvas canvas(seconds, 11 + static_cast<std::uint32_t>(loop) + 7 * static_cast<std::uint32_t>(song));
+        writeAccompaniment(canvas, tune, beat);
+        writeMelody(canvas, tune, beat / kStepsPerBeat);
+        return canvas.finish(0.7f);
+    };
+    return std::make_shared<engine::AudioClip>(std::string("SoundBank/") + tune.name, SoundCanvas::samplesFor(seconds),
+                                               SoundCanvas::kSampleRate, write);
 }
 
 }  // namespace content

@@ -40,9 +40,12 @@ float waveAt(SoundCanvas::Wave wave, double phase) {
 
 }  // namespace
 
+std::size_t SoundCanvas::samplesFor(double seconds) {
+    return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
+}
+
 SoundCanvas::SoundCanvas(double seconds, std::uint32_t noiseSeed)
-    : samples_(static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate)), 0.f),
-      noiseState_(noiseSeed ? noiseSeed : 1) {}
+    : samples_(samplesFor(seconds), 0.f), noiseState_(noiseSeed ? noiseSeed : 1) {}
 
 float SoundCanvas::nextNoise() {
     // xorshift32: cheap, and the same on every platform.
@@ -85,6 +88,8 @@ std::vector<float> SoundCanvas::finish(float peak) const {
     return out;
 }
 
-float SoundCanvas::midiToHz(int midiNote) { return 440.f * std::pow(2.f, float(midiNote - 69) / 12.f); }
+float SoundCanvas::midiToHz(int midiNote) {
+    return 440.f * std::pow(2.f, float(midiNote - 69) / 12.f);
+}
 
 }  // namespace content

@@ -22,7 +22,7 @@ public:
     };
 
     struct Note {
-        double start = 0;   // seconds
+        double start = 0;  // seconds
         double length = 0.2;
         float frequency = 440;
         float endFrequency = 0;  // a glide to this pitch over the note; 0 holds the pitch
@@ -37,6 +37,8 @@ public:
     explicit SoundCanvas(double seconds, std::uint32_t noiseSeed = 1);
 
     double seconds() const { return double(samples_.size()) / kSampleRate; }
+    // The samples a canvas of that many seconds holds.
+    static std::size_t samplesFor(double seconds);
     // Mixes a note in; what falls past the end of the canvas is cut.
     void add(const Note& note);
     // The samples, scaled so the loudest is at `peak` (a silent canvas stays silent).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,17 +20,26 @@ public:
     // Silence of a given length.
     static std::shared_ptr<AudioClip> silent(std::string name, double seconds, int sampleRate = 44100);
     // A sine tone, faded in and out over a few milliseconds so it does not click.
-    static std::shared_ptr<AudioClip> tone(std::string name, double seconds, float frequency, float amplitude = 0.5f,
-                                           int sampleRate = 44100);
+    static std::shared_ptr<AudioClip> tone(std::string name, double seconds, float frequency,
+                                           float amplitude = 0.5f, int sampleRate = 44100);
 
     int sampleRate() const { return sampleRate_; }
-    const std::vector<float>& samples() const { return samples_; }
-    std::size_t sampleCount() const { return samples_.size(); }
+    // A clip of known length whose samples are made only when something first asks for them
+    // (long synthesised music costs start-up time and memory, and a headless run never hears it).
+    // `make` should give `sampleCount` samples; the clip is cut or padded with silence to that.
+    AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
+              std::function<std::vector<float>()> make);
+
+    const std::vector<float>& samples() const;
+    std::size_t sampleCount() const { return sampleCount_; }
     // Seconds.
-    double length() const { return sampleRate_ > 0 ? double(samples_.size()) / sampleRate_ : 0; }
+    double length() const { return sampleRate_ > 0 ? double(sampleCount_) / sampleRate_ : 0; }
 
 private:
-    std::vector<float> samples_;
+    // Made on first use by samples(), which is why they may change in a const clip.
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> make_;
+    std::size_t sampleCount_ = 0;
     int sampleRate_ = 44100;
 };
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::string CacheFolder::defaultPath() { return DataFolder::userFolder("XDG_CACHE_HOME", ".cache"); }
+std::string CacheFolder::defaultPath() {
+    return DataFolder::userFolder("XDG_CACHE_HOME", ".cache");
+}
 
 }  // namespace engine

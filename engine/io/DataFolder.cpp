@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::string DataFolder::defaultPath() { return userFolder("XDG_DATA_HOME", ".local/share"); }
+std::string DataFolder::defaultPath() {
+    return userFolder("XDG_DATA_HOME", ".local/share");
+}
 
 std::string DataFolder::userFolder(const char* xdgVariable, const char* underHome) {
     namespace fs = std::filesystem;

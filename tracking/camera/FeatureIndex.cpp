@@ -19,7 +19,8 @@ std::array<std::uint64_t, 4> packBits(const std::uint8_t* d) {
 #if defined(__x86_64__)
 __attribute__((target("popcnt")))
 #endif
-inline int hamming(const std::array<std::uint64_t, 4>& a, const std::array<std::uint64_t, 4>& b) {
+inline int
+hamming(const std::array<std::uint64_t, 4>& a, const std::array<std::uint64_t, 4>& b) {
     return std::popcount(a[0] ^ b[0]) + std::popcount(a[1] ^ b[1]) + std::popcount(a[2] ^ b[2]) +
            std::popcount(a[3] ^ b[3]);
 }
@@ -36,11 +37,13 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
 
 std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
     std::uint32_t k = 0;
-    for (std::uint16_t b : keyBits_[static_cast<std::size_t>(table)]) k = (k << 1) | ((d[b >> 3] >> (b & 7)) & 1u);
+    for (std::uint16_t b : keyBits_[static_cast<std::size_t>(table)])
+        k = (k << 1) | ((d[b >> 3] >> (b & 7)) & 1u);
     return k;
 }
 
-void FeatureIndex::build(const std::vector<cv::Mat>& descriptors, const std::vector<std::vector<cv::Point2f>>& points) {
+void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
+                         const std::vector<std::vector<cv::Point2f>>& points) {
     entries_.clear();
     bits_.clear();
     points_.clear();
@@ -74,12 +77,11 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors, const std::vec
             ++start[keys[i] + 1];
         }
         for (std::size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
-        // Each bucket keeps copies of its descriptors side by side, so a lookup reads one
-        // stretch of memory instead of jumping about the whole index.
         auto& items = bucketItems_[static_cast<std::size_t>(t)];
         items.resize(entries_.size());
         std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < entries_.size(); ++i) items[fill[keys[i]]++] = {bits_[i], static_cast<std::uint32_t>(i)};
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            items[fill[keys[i]]++] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -101,8 +103,8 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
             if (start[k + 1] - start[k] > kMaxBucket) continue;
             for (std::uint32_t i = start[k]; i < start[k + 1]; ++i) {
-                const std::uint32_t item = items[i].entry;
-                const int dist = hamming(qb, items[i].bits);
+                const std::uint32_t item = items[i];
+                const int dist = hamming(qb, bits_[item]);
                 if (dist >= second) continue;
                 if (!allowed.empty() && !allowed[static_cast<std::size_t>(entries_[item].target)]) continue;
                 if (dist < best) {
@@ -113,7 +115,7 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
                     best = dist;
                     bestItem = item;
                 } else if (dist < second && !(entries_[bestItem].target == entries_[item].target &&
-                                                sameCorner(points_[bestItem], points_[item]))) {
+                                              sameCorner(points_[bestItem], points_[item]))) {
                     second = dist;
                 }
             }

@@ -18,7 +18,7 @@ public:
         int feature;
     };
     struct Match {
-        int query;    // row of the query descriptors
+        int query;  // row of the query descriptors
         int target;
         int feature;
         int distance;
@@ -49,12 +49,10 @@ private:
     std::vector<std::array<std::uint64_t, 4>> bits_;
     std::vector<cv::Point2f> points_;
     std::vector<std::array<std::uint16_t, kKeyBits>> keyBits_;  // per table
-    std::vector<std::vector<std::uint32_t>> bucketStart_;      // per table, 2^kKeyBits + 1
-    struct Slot {
-        std::array<std::uint64_t, 4> bits;
-        std::uint32_t entry;
-    };
-    std::vector<std::vector<Slot>> bucketItems_;  // per table
+    std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^kKeyBits + 1
+    // Per table, the entry numbers of each bucket side by side; the descriptors are kept once,
+    // in `bits_`.
+    std::vector<std::vector<std::uint32_t>> bucketItems_;
 };
 
 }  // namespace tracking

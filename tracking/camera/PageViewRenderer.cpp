@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -14,7 +15,8 @@ constexpr int kDeskPixels = 1200;
 constexpr double kDeskWidth = 4.0;  // page widths
 
 cv::Scalar randomColour(cv::RNG& rng) {
-    return {static_cast<double>(rng.uniform(0, 256)), static_cast<double>(rng.uniform(0, 256)), static_cast<double>(rng.uniform(0, 256))};
+    return {static_cast<double>(rng.uniform(0, 256)), static_cast<double>(rng.uniform(0, 256)),
+            static_cast<double>(rng.uniform(0, 256))};
 }
 
 // A wooden desk with a few things lying about: strokes, notes and scribbles that are not pages,
@@ -23,35 +25,88 @@ cv::Mat makeDesk(std::uint64_t seed) {
     cv::RNG rng(seed);
     cv::Mat desk(kDeskPixels, kDeskPixels, CV_8UC3);
     const double phase = rng.uniform(0.0, 6.28);
-    for (int y = 0; y < desk.rows; ++y)
+    // The grain is sin(across(x) + along(y)); split by the angle sum, it costs two sines per row
+    // and column instead of three per pixel.
+    std::vector<double> sinAcross(static_cast<std::size_t>(desk.cols)), cosAcross(sinAcross.size());
+    for (int x = 0; x < desk.cols; ++x) {
+        const double across = 3 * std::sin(x * 0.004 + phase);
+        sinAcross[static_cast<std::size_t>(x)] = std::sin(across);
+        cosAcross[static_cast<std::size_t>(x)] = std::cos(across);
+    }
+    for (int y = 0; y < desk.rows; ++y) {
+        const double along = y * 0.05 + std::sin(y * 0.013) * 2;
+        const double sinAlong = std::sin(along), cosAlong = std::cos(along);
+        auto* row = desk.ptr<cv::Vec3b>(y);
         for (int x = 0; x < desk.cols; ++x) {
-            const double grain = std::sin(y * 0.05 + 3 * std::sin(x * 0.004 + phase) + std::sin(y * 0.013) * 2);
+            const std::size_t i = static_cast<std::size_t>(x);
+            const double grain = sinAcross[i] * cosAlong + cosAcross[i] * sinAlong;
             const double v = 0.5 + 0.25 * grain;
-            desk.at<cv::Vec3b>(y, x) = cv::Vec3b(static_cast<uchar>(40 + 40 * v), static_cast<uchar>(80 + 60 * v), static_cast<uchar>(120 + 80 * v));
+            row[x] = cv::Vec3b(static_cast<uchar>(40 + 40 * v), static_cast<uchar>(80 + 60 * v),
+                               static_cast<uchar>(120 + 80 * v));
         }
+    }
     for (int i = 0; i < 14; ++i) {
         const cv::Point c(rng.uniform(0, desk.cols), rng.uniform(0, desk.rows));
         switch (rng.uniform(0, 4)) {
-            case 0: cv::line(desk, c, c + cv::Point(rng.uniform(-200, 200), rng.uniform(-200, 200)), randomColour(rng), rng.uniform(4, 14), cv::LINE_AA); break;
+            case 0:
+                cv::line(desk, c, c + cv::Point(rng.uniform(-200, 200), rng.uniform(-200, 200)),
+                         randomColour(rng), rng.uniform(4, 14), cv::LINE_AA);
+                break;
             case 1: {
-                const cv::RotatedRect note(c, cv::Size2f(static_cast<float>(rng.uniform(60, 160)), static_cast<float>(rng.uniform(60, 160))), static_cast<float>(rng.uniform(0, 90)));
+                const cv::RotatedRect note(c,
+                                           cv::Size2f(static_cast<float>(rng.uniform(60, 160)),
+                                                      static_cast<float>(rng.uniform(60, 160))),
+                                           static_cast<float>(rng.uniform(0, 90)));
                 cv::Point2f p[4];
                 note.points(p);
                 std::vector<cv::Point> q(p, p + 4);
                 cv::fillConvexPoly(desk, q, randomColour(rng), cv::LINE_AA);
-                for (int l = 0; l < 3; ++l) cv::line(desk, q[0] + (q[3] - q[0]) * (l + 1) / 4, q[1] + (q[2] - q[1]) * (l + 1) / 4, {60, 60, 60}, 2, cv::LINE_AA);
+                for (int l = 0; l < 3; ++l)
+                    cv::line(desk, q[0] + (q[3] - q[0]) * (l + 1) / 4, q[1] + (q[2] - q[1]) * (l + 1) / 4,
+                             {60, 60, 60}, 2, cv::LINE_AA);
                 break;
             }
-            case 2: cv::putText(desk, "shopping: milk, eggs", c, cv::FONT_HERSHEY_SCRIPT_SIMPLEX, 1.2, {50, 40, 40}, 2, cv::LINE_AA); break;
-            default: cv::circle(desk, c, rng.uniform(20, 70), randomColour(rng), rng.uniform(3, 10), cv::LINE_AA);
+            case 2:
+                cv::putText(desk, "shopping: milk, eggs", c, cv::FONT_HERSHEY_SCRIPT_SIMPLEX, 1.2,
+                            {50, 40, 40}, 2, cv::LINE_AA);
+                break;
+            default:
+                cv::circle(desk, c, rng.uniform(20, 70), randomColour(rng), rng.uniform(3, 10), cv::LINE_AA);
         }
     }
     return desk;
 }
 
+// Pixels this close to a page's edge may be left to the desk by the page's drawing.
+constexpr int kCoverMargin = 3;
+
+// The columns a convex page surely covers in every row from `top` to `bottom`: the span between
+// the page's left and right edges on each row, narrowed by the margin. Empty (left > right) when
+// some row misses the page. For a convex outline the left edge's largest x, and the right edge's
+// smallest, over the rows lie on the first or last row.
+std::pair<int, int> coveredSpan(const PageCorners& c, int top, int bottom) {
+    const auto span = [&](double y) {
+        double lo = 1e18, hi = -1e18;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const cv::Point2f a = c[i], b = c[(i + 1) % c.size()];
+            if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+            const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        return std::pair(lo, hi);
+    };
+    const auto [lo0, hi0] = span(top + 0.5);
+    const auto [lo1, hi1] = span(bottom + 0.5);
+    const double left = std::max(lo0, lo1) + kCoverMargin, right = std::min(hi0, hi1) - kCoverMargin;
+    if (!(left <= right) || left > 1e9 || right < -1e9) return {1, 0};
+    return {static_cast<int>(std::ceil(left)), static_cast<int>(std::floor(right))};
+}
+
 cv::Matx33d rotationFor(const CameraShot& shot) {
     const double tilt = shot.tiltDegrees * CV_PI / 180, dir = shot.tiltDirectionDegrees * CV_PI / 180;
-    cv::Matx31d tiltVec(std::cos(dir) * tilt, std::sin(dir) * tilt, 0), rollVec(0, 0, shot.rollDegrees * CV_PI / 180);
+    cv::Matx31d tiltVec(std::cos(dir) * tilt, std::sin(dir) * tilt, 0),
+        rollVec(0, 0, shot.rollDegrees * CV_PI / 180);
     cv::Matx33d tiltR, rollR;
     cv::Rodrigues(tiltVec, tiltR);
     cv::Rodrigues(rollVec, rollR);
@@ -60,7 +115,8 @@ cv::Matx33d rotationFor(const CameraShot& shot) {
 
 }  // namespace
 
-CameraShot CameraShot::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill, double maxFill) {
+CameraShot CameraShot::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill,
+                              double maxFill) {
     CameraShot s;
     s.imageSize = imageSize;
     s.fill = rng.uniform(minFill, maxFill);
@@ -100,14 +156,23 @@ void PageViewRenderer::replacePicture(int index, const cv::Mat& picture) {
     pyramids_.at(static_cast<std::size_t>(index)) = std::move(levels);
 }
 
-cv::Size PageViewRenderer::pictureSize(int index) const { return pyramids_.at(static_cast<std::size_t>(index)).front().size(); }
+cv::Size PageViewRenderer::pictureSize(int index) const {
+    return pyramids_.at(static_cast<std::size_t>(index)).front().size();
+}
+
+bool PageViewRenderer::liesInFront(const cv::Matx33d& h, cv::Size size) {
+    const double w = size.width, ht = size.height;
+    return std::min({h(2, 2), h(2, 0) * w + h(2, 2), h(2, 0) * w + h(2, 1) * ht + h(2, 2),
+                     h(2, 1) * ht + h(2, 2)}) > 0;
+}
 
 cv::Matx33d PageViewRenderer::pictureToPlane(cv::Size size) {
     const double s = 1.0 / size.width;
     return {s, 0, -0.5, 0, s, -0.5 * size.height * s, 0, 0, 1};
 }
 
-cv::Matx33d PageViewRenderer::planeToImage(const CameraIntrinsics& k, const cv::Matx33d& r, const cv::Vec3d& t) {
+cv::Matx33d PageViewRenderer::planeToImage(const CameraIntrinsics& k, const cv::Matx33d& r,
+                                           const cv::Vec3d& t) {
     const cv::Matx33d rt(r(0, 0), r(0, 1), t[0], r(1, 0), r(1, 1), t[1], r(2, 0), r(2, 1), t[2]);
     return k.matrix() * rt;
 }
@@ -127,15 +192,43 @@ cv::Matx33d PageViewRenderer::viewHomography(const CameraShot& shot, cv::Size pi
         distance *= fill / shot.fill;
     }
     const double slackX = shot.imageSize.width - box.width, slackY = shot.imageSize.height - box.height;
-    const double dx = shot.imageSize.width / 2.0 - (box.x + box.width / 2) + shot.shift.x * std::max(0.0, slackX) / 2;
-    const double dy = shot.imageSize.height / 2.0 - (box.y + box.height / 2) + shot.shift.y * std::max(0.0, slackY) / 2;
+    const double dx =
+        shot.imageSize.width / 2.0 - (box.x + box.width / 2) + shot.shift.x * std::max(0.0, slackX) / 2;
+    const double dy =
+        shot.imageSize.height / 2.0 - (box.y + box.height / 2) + shot.shift.y * std::max(0.0, slackY) / 2;
     return cv::Matx33d(1, 0, dx, 0, 1, dy, 0, 0, 1) * h;
 }
 
-void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const {
+void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage,
+                                const PageCorners* coveredBy) const {
     const double s = kDeskWidth / kDeskPixels;
-    const cv::Matx33d deskToPlane(s, 0, -kDeskWidth / 2, 0, s, -kDeskWidth / 2, 0, 0, 1);
-    cv::warpPerspective(desk_, image, planeToImage * deskToPlane, image.size(), cv::INTER_LINEAR, cv::BORDER_REFLECT);
+    const cv::Matx33d deskToImage =
+        planeToImage * cv::Matx33d(s, 0, -kDeskWidth / 2, 0, s, -kDeskWidth / 2, 0, 0, 1);
+    if (!coveredBy) {
+        cv::warpPerspective(desk_, image, deskToImage, image.size(), cv::INTER_LINEAR, cv::BORDER_REFLECT);
+        return;
+    }
+    // Where a page will be drawn over the desk the desk need not be drawn: band by band, only the
+    // stretches left and right of what the page surely covers.
+    const auto warpInto = [&](cv::Rect area) {
+        area &= cv::Rect(0, 0, image.cols, image.rows);
+        if (area.empty()) return;
+        cv::Mat part = image(area);
+        const cv::Matx33d toArea(1, 0, -area.x, 0, 1, -area.y, 0, 0, 1);
+        cv::warpPerspective(desk_, part, toArea * deskToImage, area.size(), cv::INTER_LINEAR,
+                            cv::BORDER_REFLECT);
+    };
+    constexpr int kBand = 128;
+    for (int y = 0; y < image.rows; y += kBand) {
+        const int rows = std::min(kBand, image.rows - y);
+        const auto [left, right] = coveredSpan(*coveredBy, y - kCoverMargin, y + rows - 1 + kCoverMargin);
+        if (left > right) {
+            warpInto({0, y, image.cols, rows});
+            continue;
+        }
+        warpInto({0, y, std::max(0, left), rows});
+        warpInto({right + 1, y, image.cols - right - 1, rows});
+    }
 }
 
 void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {
@@ -149,36 +242,70 @@ void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33
         factor *= 2;
     }
     const cv::Mat& source = levels[level];
-    const double fx = double(levels.front().cols) / source.cols, fy = double(levels.front().rows) / source.rows;
+    const double fx = double(levels.front().cols) / source.cols,
+                 fy = double(levels.front().rows) / source.rows;
     const cv::Matx33d levelToPicture(fx, 0, 0.5 * fx - 0.5, 0, fy, 0.5 * fy - 0.5, 0, 0, 1);
-    cv::warpPerspective(source, image, pictureToImage * levelToPicture, image.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    // Only the part of the image the page covers is drawn (when the page lies wholly in front of
+    // the camera, its corners bound it).
+    cv::Rect area(0, 0, image.cols, image.rows);
+    if (liesInFront(pictureToImage, levels.front().size())) {
+        std::vector<cv::Point2f> corners(c.begin(), c.end());
+        area &= cv::boundingRect(corners) + cv::Size(2, 2) - cv::Point(1, 1);
+        if (area.empty()) return;
+    }
+    cv::Mat part = image(area);
+    const cv::Matx33d toArea(1, 0, -area.x, 0, 1, -area.y, 0, 0, 1);
+    cv::warpPerspective(source, part, toArea * pictureToImage * levelToPicture, area.size(), cv::INTER_LINEAR,
+                        cv::BORDER_TRANSPARENT);
 }
 
-void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng) {
+void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng, cv::Mat& noise) {
     if (shot.blurSigma > 0.1) cv::GaussianBlur(image, image, {0, 0}, shot.blurSigma);
     if (shot.motionBlur >= 1.5) {
         const int size = static_cast<int>(std::ceil(shot.motionBlur)) | 1;
         cv::Mat kernel = cv::Mat::zeros(size, size, CV_32F);
         const double a = shot.motionAngleDegrees * CV_PI / 180;
-        const cv::Point2d c(size / 2.0, size / 2.0), d(std::cos(a) * shot.motionBlur / 2, std::sin(a) * shot.motionBlur / 2);
+        const cv::Point2d c(size / 2.0, size / 2.0),
+            d(std::cos(a) * shot.motionBlur / 2, std::sin(a) * shot.motionBlur / 2);
         cv::line(kernel, c - d, c + d, cv::Scalar(1), 1, cv::LINE_AA);
         kernel /= cv::sum(kernel)[0];
         cv::filter2D(image, image, -1, kernel);
     }
-    cv::Mat light(image.size(), CV_32F);
-    for (int x = 0; x < light.cols; ++x) light.at<float>(0, x) = static_cast<float>(shot.offset + shot.gradient * (double(x) / light.cols - 0.5));
-    for (int y = 1; y < light.rows; ++y) light.row(0).copyTo(light.row(y));
-    if (shot.noise > 0.1) {
-        cv::Mat n(image.size(), CV_32F);
-        rng.fill(n, cv::RNG::NORMAL, 0, shot.noise);
-        light += n;
+    // Exposure, uneven light and sensor noise (the same in every channel) in one pass over the
+    // image, in place: no float copies of the picture.
+    const bool noisy = shot.noise > 0.1;
+    if (noisy) {
+        noise.create(image.size(), CV_32F);
+        rng.fill(noise, cv::RNG::NORMAL, 0, shot.noise);
     }
-    cv::Mat lightColour;
-    cv::merge(std::vector<cv::Mat>{light, light, light}, lightColour);
-    cv::Mat f;
-    image.convertTo(f, CV_32FC3, shot.gain);
-    f += lightColour;
-    f.convertTo(image, CV_8UC3);
+    std::vector<float> light(static_cast<std::size_t>(image.cols));
+    for (int x = 0; x < image.cols; ++x)
+        light[static_cast<std::size_t>(x)] =
+            static_cast<float>(shot.offset + shot.gradient * (double(x) / image.cols - 0.5));
+    const float gain = static_cast<float>(shot.gain);
+    const int channels = image.channels();
+    for (int y = 0; y < image.rows; ++y) {
+        uchar* pixel = image.ptr<uchar>(y);
+        const float* n = noisy ? noise.ptr<float>(y) : nullptr;
+        if (channels == 3) {
+            for (int x = 0; x < image.cols; ++x, pixel += 3) {
+                const float l = light[static_cast<std::size_t>(x)] + (n ? n[x] : 0.f);
+                pixel[0] = cv::saturate_cast<uchar>(pixel[0] * gain + l);
+                pixel[1] = cv::saturate_cast<uchar>(pixel[1] * gain + l);
+                pixel[2] = cv::saturate_cast<uchar>(pixel[2] * gain + l);
+            }
+            continue;
+        }
+        for (int x = 0; x < image.cols; ++x, pixel += channels) {
+            const float l = light[static_cast<std::size_t>(x)] + (n ? n[x] : 0.f);
+            for (int c = 0; c < channels; ++c) pixel[c] = cv::saturate_cast<uchar>(pixel[c] * gain + l);
+        }
+    }
+}
+
+void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng) {
+    cv::Mat noise;
+    applyCamera(image, shot, rng, noise);
 }
 
 RenderedView PageViewRenderer::render(int picture, const CameraShot& shot, cv::RNG& rng) const {

@@ -14,25 +14,25 @@ namespace tracking {
 // How a camera sees a page lying on a desk, and what the camera does to the image.
 struct CameraShot {
     cv::Size imageSize{640, 480};
-    double fill = 0.7;               // the page's extent over the image in its tighter dimension
-    double tiltDegrees = 0;          // angle between the camera's axis and the page's normal
+    double fill = 0.7;       // the page's extent over the image in its tighter dimension
+    double tiltDegrees = 0;  // angle between the camera's axis and the page's normal
     double tiltDirectionDegrees = 0;
-    double rollDegrees = 0;          // the page turned in the image
-    cv::Point2d shift{0, 0};         // -1..1: where the page sits within the room left around it
-    double blurSigma = 0;            // out of focus, pixels
-    double motionBlur = 0;           // length of a shake streak, pixels
+    double rollDegrees = 0;   // the page turned in the image
+    cv::Point2d shift{0, 0};  // -1..1: where the page sits within the room left around it
+    double blurSigma = 0;     // out of focus, pixels
+    double motionBlur = 0;    // length of a shake streak, pixels
     double motionAngleDegrees = 0;
-    double noise = 0;                // sensor noise, grey levels
-    double gain = 1, offset = 0;     // exposure
-    double gradient = 0;             // uneven light across the image, grey levels edge to edge
+    double noise = 0;             // sensor noise, grey levels
+    double gain = 1, offset = 0;  // exposure
+    double gradient = 0;          // uneven light across the image, grey levels edge to edge
 
     // A random view of the kinds the tracker must handle.
-    static CameraShot random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees = 50, double minFill = 0.3,
-                           double maxFill = 1.0);
+    static CameraShot random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees = 50,
+                             double minFill = 0.3, double maxFill = 1.0);
 };
 
 struct RenderedView {
-    cv::Mat image;                 // BGR
+    cv::Mat image;  // BGR
     cv::Matx33d pictureToImage;
     PageCorners corners;
 };
@@ -57,14 +57,23 @@ public:
     // Building blocks for cameras that move on their own (the virtual camera).
     // `planeToImage` maps desk-plane coordinates (page widths, origin at the page centre, y down)
     // to image pixels.
-    void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
+    // With `coveredBy`, the outline of a page lying wholly in front of the camera that will be
+    // drawn next, the desk is left out where that page will cover it.
+    void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage,
+                  const PageCorners* coveredBy = nullptr) const;
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
     static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng);
+    // The same, with a buffer for the noise kept by the caller from image to image.
+    static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng, cv::Mat& noise);
 
+    // Whether all of a picture of that size lies in front of the camera (its corners then bound it
+    // in the image).
+    static bool liesInFront(const cv::Matx33d& pictureToImage, cv::Size pictureSize);
     // Picture pixels -> desk plane for a picture of that size (centred, one page width = 1).
     static cv::Matx33d pictureToPlane(cv::Size pictureSize);
     // The homography of a camera with the given intrinsics looking at the page centre.
-    static cv::Matx33d planeToImage(const CameraIntrinsics& k, const cv::Matx33d& rotation, const cv::Vec3d& translation);
+    static cv::Matx33d planeToImage(const CameraIntrinsics& k, const cv::Matx33d& rotation,
+                                    const cv::Vec3d& translation);
 
 private:
     cv::Matx33d viewHomography(const CameraShot& shot, cv::Size pictureSize) const;

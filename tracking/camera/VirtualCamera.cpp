@@ -88,14 +88,16 @@ bool VirtualCamera::read(cv::Mat& image) {
     const cv::Matx33d planeToImage =
         PageViewRenderer::planeToImage(intrinsics_, rollR * tiltR, {-aimX, -aimY, distance});
 
-    renderer_.drawDesk(image, planeToImage);
     cv::Point2f centre(-1, -1);
+    if (page < 0) renderer_.drawDesk(image, planeToImage);
     if (page >= 0) {
         show(page);
         const cv::Size size = renderer_.pictureSize(0);
         const cv::Matx33d pictureToImage = planeToImage * PageViewRenderer::pictureToPlane(size);
-        renderer_.drawPicture(image, 0, pictureToImage);
         const PageCorners corners = projectCorners(pictureToImage, size);
+        renderer_.drawDesk(image, planeToImage,
+                           PageViewRenderer::liesInFront(pictureToImage, size) ? &corners : nullptr);
+        renderer_.drawPicture(image, 0, pictureToImage);
         if (visibleFraction(corners, settings_.imageSize) > 0.5) {
             pageInView_ = pages_[static_cast<std::size_t>(page)].name;
             cornersInView_ = corners;
@@ -114,7 +116,7 @@ bool VirtualCamera::read(cv::Mat& image) {
         look.motionAngleDegrees = std::atan2(motion.y, motion.x) * 180 / CV_PI;
     }
     lastCentre_ = centre;
-    PageViewRenderer::applyCamera(image, look, rng_);
+    PageViewRenderer::applyCamera(image, look, rng_, noise_);
     return true;
 }
 
