@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
@@ -120,17 +122,18 @@ TEST_F(ParentalGateTest, AWrongOrEmptyAnswerPlaysTheFailureSoundAndClosesOnlyThe
 TEST_F(ParentalGateTest, ARightAnswerOpensWhatWasChosenAndClosesTheGateAndTheLeaveAppWindows) {
     const struct {
         bool isWeb;
-        void (UIButtonFunctions::*choose)();
+        std::function<void(UIButtonFunctions&)> choose;
         std::string opened;
     } cases[] = {
         {false, nullptr, "mailto:" + std::string(AppLinks::kSupportAddress) + "?subject="},
-        {true, &UIButtonFunctions::SetB3AppStoreURL, "market://details?id=com.HaleStudio.ZudadodUruv"},
-        {true, &UIButtonFunctions::SetB1AppStoreURL, "market://details?id=com.HaleStudio.Test"},
+        {true, [](UIButtonFunctions& b) { b.SetB3AppStoreURL(); },
+         "market://details?id=com.HaleStudio.ZudadodUruv"},
+        {true, [](UIButtonFunctions& b) { b.SetB1AppStoreURL(); }, "market://details?id=com.HaleStudio.Test"},
     };
     for (const auto& c : cases) {
         platform().openedLinks.clear();
         buttons.SetParentalGateNavigationType(c.isWeb);
-        if (c.choose) (buttons.*c.choose)();
+        if (c.choose) c.choose(buttons);
         open();
         type("0" + rightAnswer());
         gate.DoMath();
