@@ -15,20 +15,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
-        // A whole number in [lowest, highest]: a value beyond what the option holds is refused, not wrapped.
         const auto integer = [&](long long lowest, long long highest) {
             const std::string& text = value();
-            std::size_t used = 0;
-            long long n = 0;
-            try {
-                n = std::stoll(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || text.empty() || n < lowest || n > highest)
+            const std::optional<long long> n = wholeNumber(text, lowest, highest);
+            if (!n)
                 throw std::invalid_argument(arg + " needs a whole number from " + std::to_string(lowest) +
                                             " to " + std::to_string(highest) + ", not " + text);
-            return n;
+            return *n;
         };
         try {
             if (arg == "--data-dir")
@@ -73,9 +66,21 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     return line;
 }
 
+std::optional<long long> CommandLine::wholeNumber(const std::string& text, long long lowest, long long highest) {
+    std::size_t used = 0;
+    long long n = 0;
+    try {
+        n = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != text.size() || text.empty() || n < lowest || n > highest) return std::nullopt;
+    return n;
+}
+
 void CommandLine::printHelp(std::ostream& out) {
     out << "usage: muddle [options]\n"
-           "       muddle strings|book|track ...   (tools; each has its own --help)\n"
+           "       muddle strings|book|track|soak ...   (tools; each has its own --help)\n"
            "\n"
            "Starts the app as a device would: the loading scene, then the main scene.\n"
            "\n"

@@ -31,6 +31,9 @@ struct CommandLine {
     // Nothing (and a message on err) when the arguments make no sense.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
     static void printHelp(std::ostream& out);
+    // An option's whole number in [lowest, highest]; nothing for other text or a value beyond them
+    // (which is refused rather than wrapped).
+    static std::optional<long long> wholeNumber(const std::string& text, long long lowest, long long highest);
     // A subcommand's words ask for its usage (-h or --help among them). Inline, so that the tests of
     // each subcommand need no more than its own source.
     static bool asksForHelp(const std::vector<std::string>& args) {

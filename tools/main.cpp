@@ -25,6 +25,9 @@
 #ifdef MUDDLE_HAS_TRACK_COMMAND
 #include "tools/TrackCommand.h"
 #endif
+#ifdef MUDDLE_HAS_SOAK_COMMAND
+#include "tools/SoakCommand.h"
+#endif
 
 namespace {
 
@@ -39,7 +42,10 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
 #ifdef MUDDLE_HAS_TRACK_COMMAND
     if (name == "track") return runTrackCommand(rest, std::cout, std::cerr);
 #endif
-    if (name == "book" || name == "strings" || name == "track") {
+#ifdef MUDDLE_HAS_SOAK_COMMAND
+    if (name == "soak") return runSoakCommand(rest, std::cout, std::cerr);
+#endif
+    if (name == "book" || name == "strings" || name == "track" || name == "soak") {
         std::cerr << "muddle: this build has no " << name << " command\n";
         return 1;
     }

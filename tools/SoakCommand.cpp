@@ -1,0 +1,157 @@
+#include "tools/SoakCommand.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/FileAccess.h"
+#include "tools/AppLauncher.h"
+#include "tools/CommandLine.h"
+#include "tools/SoakRun.h"
+
+namespace {
+
+struct SoakOptions {
+    std::int64_t frames = 1000000;
+    std::uint32_t seed = 1;
+    std::string dataDir;
+    std::int64_t report = 100000;
+};
+
+void printUsage(std::ostream& stream) {
+    stream << "usage: muddle soak [--frames N] [--seed N] [--data-dir DIR] [--report N]\n"
+              "Starts the app headless and plays it at random for N frames (default 1000000): pages\n"
+              "found and lost, taps on objects and buttons, sliders, typing, the back key. Prints the\n"
+              "resident memory at the start, every N frames of --report (default 100000) and at the end.\n"
+              "Without --data-dir the saves go to a fresh folder, removed afterwards.\n";
+}
+
+std::optional<SoakOptions> parse(const std::vector<std::string>& args, std::ostream& err) {
+    SoakOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (i + 1 >= args.size()) {
+            err << "muddle soak: "
+                << (arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg) << "\n";
+            return std::nullopt;
+        }
+        const std::string& text = args[++i];
+        const auto whole = [&](long long lowest, long long highest) -> std::optional<long long> {
+            if (const auto n = CommandLine::wholeNumber(text, lowest, highest)) return n;
+            err << "muddle soak: " << arg << " needs a whole number from " << lowest << " to " << highest
+                << ", not " << text << "\n";
+            return std::nullopt;
+        };
+        std::optional<long long> n;
+        if (arg == "--frames" && (n = whole(1, std::numeric_limits<std::int64_t>::max())))
+            options.frames = *n;
+        else if (arg == "--seed" && (n = whole(0, std::numeric_limits<std::uint32_t>::max())))
+            options.seed = static_cast<std::uint32_t>(*n);
+        else if (arg == "--report" && (n = whole(1, std::numeric_limits<std::int64_t>::max())))
+            options.report = *n;
+        else if (arg == "--data-dir")
+            options.dataDir = text;
+        else {
+            if (arg != "--frames" && arg != "--seed" && arg != "--report")
+                err << "muddle soak: unknown option " << arg << " (see --help)\n";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// The process's resident memory in kB (VmRSS), or 0 where the system does not say.
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    return 0;
+}
+
+void printMemory(std::ostream& out, std::int64_t frame, long start) {
+    const long now = residentKilobytes();
+    out << "soak: frame " << frame << ": resident " << now << " kB";
+    if (start > 0 && frame > 0)
+        out << " (" << (now >= start ? "+" : "") << 100.0 * (now - start) / start << " %)";
+    out << "\n" << std::flush;
+}
+
+}  // namespace
+
+int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (CommandLine::asksForHelp(args)) {
+        printUsage(out);
+        return 0;
+    }
+    const std::optional<SoakOptions> options = parse(args, err);
+    if (!options) return 1;
+
+    namespace fs = std::filesystem;
+    const bool ownFolder = options->dataDir.empty();
+    const std::string dataDir =
+        ownFolder ? (fs::temp_directory_path() / ("muddle-soak-" + std::to_string(::getpid()))).string()
+                  : options->dataDir;
+    if (ownFolder) fs::remove_all(dataDir);
+    if (!engine::DataFolder::ensureExists(dataDir)) {
+        err << "muddle soak: cannot create the data folder " << dataDir << "\n";
+        return 1;
+    }
+    engine::FileAccess::removeStaleTemporaries(dataDir);
+    int status = 0;
+    {
+        AppLauncher app(dataDir, options->seed);
+        app.open();
+        if (!app.runUntilStarted()) {
+            err << "muddle soak: the app did not finish starting\n";
+            status = 1;
+        } else {
+            SoakRun soak(app, options->seed);
+            out << "soak: seed " << options->seed << ", " << options->frames << " frames, data folder "
+                << dataDir << "\n";
+            const long start = residentKilobytes();
+            printMemory(out, 0, start);
+            // The first pages, menus and games shown load what they keep for good; growth after
+            // the first report is what a long session would keep adding.
+            long warmedUp = 0;
+            std::int64_t warmedUpAt = 0;
+            std::int64_t nextReport = options->report;
+            while (soak.counts().frames < options->frames) {
+                soak.act();
+                if (soak.counts().frames >= nextReport) {
+                    printMemory(out, soak.counts().frames, start);
+                    if (warmedUp == 0) {
+                        warmedUp = residentKilobytes();
+                        warmedUpAt = soak.counts().frames;
+                    }
+                    nextReport += options->report;
+                }
+            }
+            const SoakRun::Counts& c = soak.counts();
+            out << "soak: " << c.frames << " frames: " << c.finds << " pages found, " << c.losses << " lost, "
+                << c.objectTaps << " object taps, " << c.buttonTaps << " button taps, " << c.screenTaps
+                << " taps anywhere, " << c.sliders << " slider moves, " << c.typing << " texts typed, "
+                << c.backKeys << " back keys; log: " << app.engine().log().entries().size() << " lines\n";
+            printMemory(out, c.frames, start);
+            if (warmedUp > 0 && warmedUpAt < c.frames)
+                out << "soak: growth since frame " << warmedUpAt << ": "
+                    << 100.0 * (residentKilobytes() - warmedUp) / warmedUp << " %\n";
+        }
+    }
+    if (ownFolder) {
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+    return status;
+}
