@@ -38,6 +38,7 @@ constexpr float kMostHalfSeconds = 20;
 constexpr float kKnobTravel = 38;
 const Color kSwitchOff = Color::fromBytes(178, 190, 195);
 const Color kSwitchOn = Color::fromBytes(0, 184, 148);
+const Color kSwitchDisabled = Color(0.7f, 0.7f, 0.7f, 0.45f);
 
 // The knob slides and the track turns green on the switch's "On" (in real time: the menus also
 // work while a lost page holds the app paused).
@@ -82,6 +83,8 @@ SceneObject& pauseSwitch(const MenuKit& kit, SceneObject& row, const std::string
     animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
     animator.keepAnimatorStateOnDisable = true;
     auto& button = object.addComponent<engine::Button>();
+    // Greyed out while it cannot be used ("games only" while every page pauses).
+    button.disabledColor = kSwitchDisabled;
     kit.clicks(button);
     UIButtonFunctions* buttons = &kit.buttons;
     button.onClick.add([buttons, flip] { (buttons->*flip)(); });

@@ -8,6 +8,7 @@
 #include "partypopper/GameManagePie.h"
 #include "platformer/RanchGameControllerScript.h"
 #include "progress/AchievementsManager.h"
+#include "stickers/StickerGameScript.h"
 #include "tests/menus/MenusFixture.h"
 #include "zombies/ZombieGameManager.h"
 
@@ -104,6 +105,7 @@ protected:
         engine::SceneObject& managerObject = scene.createObject("AchievementsManager");
         managerObject.setActive(false);
         auto& manager = managerObject.addComponent<AchievementsManager>();
+        manager.stickerSaveSource = &controllerOnHiddenPage<StickerGameScript>("StickerPage");
         manager.matchItSaveSource = &controllerOnHiddenPage<MatchItGameManager>("Page09");
         manager.ranchSaveSource = &controllerOnHiddenPage<RanchGameControllerScript>("Page15");
         manager.pieSaveSource = &controllerOnHiddenPage<GameManagePie>("Page11");
@@ -115,8 +117,8 @@ protected:
     // What every file holds on a first start, before anything is played.
     std::map<std::string, std::string> freshFiles() const {
         std::map<std::string, std::string> files;
-        for (const char* name : {"matchItSaveData.json", "ranchSaveData.json", "pieSaveData.json",
-                                 "pumpkinZombiesSaveData.json", "achievements.json"})
+        for (const char* name : {"stickerSaveData.json", "matchItSaveData.json", "ranchSaveData.json",
+                                 "pieSaveData.json", "pumpkinZombiesSaveData.json", "achievements.json"})
             files[name] = fileText(name);
         return files;
     }
@@ -151,9 +153,7 @@ TEST_F(DeleteAllDataTest, LeavesFreshFilesResetsThePauseOptionsAndKeepsLanguageA
     buttons.DeleteAllData();
 
     EXPECT_EQ(freshFiles(), fresh);
-    // Its game has not arrived to write it afresh, so it stays deleted.
-    EXPECT_FALSE(engine::FileAccess::exists(data.file("stickerSaveData.json")));
-    EXPECT_TRUE(warned("No Sticker save source found"));
+    EXPECT_FALSE(warned("save source found"));
     EXPECT_EQ(AchievementsManager::achievementSaveData.currentTrophyTier, 0);
     EXPECT_EQ(fileText("settings.json"), "{}");  // written when a panel closes, not here
     EXPECT_EQ(settings().language, "Dutch");
