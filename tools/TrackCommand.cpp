@@ -2,10 +2,10 @@
 
 #include <iomanip>
 
-#include <opencv2/imgcodecs.hpp>
 
 #include "tools/CommandLine.h"
 #include "tracking/camera/BookTargets.h"
+#include "tracking/camera/ImageFile.h"
 #include "tracking/camera/PageDetector.h"
 #include "tracking/camera/PageGeometry.h"
 
@@ -34,14 +34,10 @@ int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std
     tracking::PageDetector detector(database);
     int status = 0;
     for (const std::string& path : args) {
-        cv::Mat image;
-        try {
-            image = cv::imread(path, cv::IMREAD_GRAYSCALE);
-        } catch (const cv::Exception&) {
-            image.release();
-        }
+        std::string problem;
+        const cv::Mat image = tracking::ImageFile::read(path, true, problem);
         if (image.empty()) {
-            err << "track: cannot read " << path << "\n";
+            err << "track: cannot read " << path << ": " << problem << "\n";
             status = 1;
             continue;
         }

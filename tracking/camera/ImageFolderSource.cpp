@@ -4,7 +4,10 @@
 #include <cctype>
 #include <system_error>
 
-#include <opencv2/imgcodecs.hpp>
+#include <iostream>
+#include <string>
+
+#include "tracking/camera/ImageFile.h"
 
 namespace tracking {
 
@@ -20,7 +23,10 @@ ImageFolderSource::ImageFolderSource(const std::filesystem::path& folder, double
 
 bool ImageFolderSource::read(cv::Mat& image) {
     while (next_ < files_.size()) {
-        image = cv::imread(files_[next_++].string(), cv::IMREAD_COLOR);
+        const std::filesystem::path& file = files_[next_++];
+        std::string problem;
+        image = ImageFile::read(file, false, problem);
+        if (image.empty()) std::cerr << "muddle: skipping " << file.string() << ": " << problem << "\n";
         if (!image.empty()) {
             size_ = image.size();
             return true;

@@ -14,7 +14,10 @@ namespace tracking {
 
 namespace {
 constexpr int kMaxSearchSide = 640;
-}
+// Images (once scaled for the search) narrower than this hold no page the tracker could find:
+// its features need a patch of 31 pixels and a margin around it.
+constexpr int kMinSearchSide = 48;
+}  // namespace
 
 PageDetector::PageDetector(std::shared_ptr<const TargetDatabase> database, DetectorSettings settings)
     : database_(std::move(database)), settings_(settings) {
@@ -39,6 +42,9 @@ std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::v
     // Large images (photos, a page's own picture) are searched at about camera size: the
     // targets are described for pages up to the height of a 480-line image.
     const double scale = settings_.frameScale * std::min(1.0, double(kMaxSearchSide) / std::max(grey.cols, grey.rows));
+    // A thin strip (a 1 × 1280 picture, say) is no page; scaled, its short side would vanish.
+    const cv::Size searched(static_cast<int>(std::lround(grey.cols * scale)), static_cast<int>(std::lround(grey.rows * scale)));
+    if (std::min(searched.width, searched.height) < kMinSearchSide) return std::nullopt;
     if (scale != 1.0) {
         cv::resize(grey, scaled_, cv::Size(), scale, scale, cv::INTER_AREA);
         orb_->detectAndCompute(scaled_, cv::noArray(), keypoints_, descriptors_);
