@@ -3,10 +3,8 @@
 #include <string>
 
 #include "app/ApplicationPauseHandler.h"
-#include "app/B06_Action.h"
 #include "app/UIPageTargetBehavior.h"
 #include "content/MenuCanvas.h"
-#include "content/PlaceholderFigures.h"
 #include "content/UiBuilding.h"
 #include "content/pages/MatchItPage.h"
 #include "content/pages/PageBuilders.h"
@@ -19,15 +17,12 @@
 #include "menus/BookCoverWarningScript.h"
 #include "menus/SceneParentBannerHandler.h"
 #include "menus/UIButtonFunctions.h"
-#include "page/B06_Pencil.h"
 #include "tracking/ImageTargetBehaviour.h"
 
 namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::PrimitiveType;
 
 Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPauseHandler& pauseHandler,
              const MenuCanvas& menus) {
@@ -43,49 +38,6 @@ Page addPage(engine::SceneObject& master, const std::string& name, ApplicationPa
     return {behaviour, pageScene};
 }
 
-// The page lies in the target's x-z plane, 20 units wide and 28 tall; figures stand on it.
-constexpr float kOnPage = 0.0f;
-
-void buildFrontCover(Page page) {
-    addFigure(page.scene, "Oren", PrimitiveType::Capsule, Color::fromBytes(255, 118, 117), {-3, 3, 0},
-              {2, 3, 2});
-    addFigure(page.scene, "Horse", PrimitiveType::Box, Color::fromBytes(225, 112, 85), {3.6f, 2, 0},
-              {5, 3, 2});
-}
-
-void buildPage03(Page page) {
-    addFigure(page.scene, "Mira", PrimitiveType::Capsule, Color::fromBytes(162, 155, 254), {0, 3, 0},
-              {2, 3, 2});
-    addFigure(page.scene, "Hat", PrimitiveType::Cylinder, Color::fromBytes(253, 203, 110), {0, 6.6f, 0},
-              {2.4f, 0.8f, 2.4f});
-}
-
-void buildPage05(Page page) {
-    addFigure(page.scene, "TopHat", PrimitiveType::Cylinder, Color::fromBytes(45, 52, 54), {0, 1.2f, 0},
-              {3.2f, 2.4f, 3.2f});
-    addFigure(page.scene, "Bunny", PrimitiveType::Sphere, Color::white(), {0, 3.2f, 0}, {2, 2, 2});
-}
-
-void buildPage06(Page page) {
-    engine::SceneObject& setUp = page.scene.createChild("SetUp");
-    addFigure(setUp, "Lenore", PrimitiveType::Capsule, Color::fromBytes(0, 184, 148), {-2.4f, 3, 0},
-              {2, 3, 2});
-    engine::SceneObject& pencil = addFigure(setUp, "Pencil", PrimitiveType::Cylinder,
-                                            Color::fromBytes(253, 203, 110), {3, 4, 0}, {0.8f, 6, 0.8f});
-    auto& pencilScript = pencil.addComponent<B06_Pencil>();
-    auto& sound = setUp.addComponent<engine::AudioSource>();
-    sound.playOnAwake = false;
-    engine::SceneObject& pointCam = addFigure(page.scene, "PointCam", PrimitiveType::Quad,
-                                              Color::fromBytes(9, 132, 227), {0, kOnPage, 0}, {10, 10, 10});
-    pointCam.setActive(false);
-
-    auto& action = page.behaviour.object().addComponent<B06_Action>();
-    action.pencilSC = &pencilScript;
-    action.PointCam = &pointCam;
-    action.SetUp = &setUp;
-    action.sound = &sound;
-}
-
 // A builder that needs only the page scene.
 template <void (*Build)(engine::SceneObject&)>
 void sceneOnly(Page page) {
@@ -99,11 +51,11 @@ struct PageEntry {
 
 // Every page target of the book, in print order, with the builder of its page scene.
 constexpr PageEntry kPages[] = {
-    {"FrontCover", buildFrontCover},
+    {"FrontCover", pages::buildFrontCover},
     {"TitlePage", sceneOnly<pages::buildTitleStamps>},
-    {"Page03", buildPage03},
-    {"Page05", buildPage05},
-    {"Page06", buildPage06},
+    {"Page03", pages::buildPage03},
+    {"Page05", pages::buildPage05},
+    {"Page06", pages::buildPage06},
     {"BiopicPage", sceneOnly<pages::buildWexleyBiopic>},
     {"Page09", pages::buildMatchIt<3, 0>},
     {"Page11", pages::buildPartyPopper},

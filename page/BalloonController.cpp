@@ -36,8 +36,8 @@ void BalloonController::onPhysicsStep() {
 }
 
 void BalloonController::onUpdate() {
-    touch_rays::forEachTouchOn(*this, sceneCamera.get(), combinedLayer, balloonClickCollider.get(),
-                               [this](const engine::RaycastHit& hit) {
+    touch_rays::forEachTouchOn(*this, sceneCamera.get(), tapRayLength, combinedLayer,
+                               balloonClickCollider.get(), [this](const engine::RaycastHit& hit) {
                                    const engine::Vec3 push = hit.normal * -touchForce;
                                    if (balloonRigidbody) {
                                        balloonRigidbody->addForce(push, engine::ForceMode::Impulse);

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "page/TouchRays.h"
 
 namespace engine {
 class Camera;
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::SphereCollider> balloonClickCollider;
     engine::Ref<engine::AudioSource> balloonAudio;
     int combinedLayer = 0;
+    // How far a tap's ray reaches from the camera: the page's scale decides.
+    float tapRayLength = touch_rays::kTouchRayLength;
 
     // The size of the float force: up while below the band's target, down above it.
     float CalculateFloatForce(bool shouldRise, float bobSide) const;

@@ -35,8 +35,8 @@ void CactusDancingBehavior::ResetAnimatorState() {
 }
 
 void CactusDancingBehavior::onUpdate() {
-    touch_rays::forEachTouchOn(*this, sceneCamera.get(), combinedLayer, cactusClickCollider.get(),
-                               [this](const engine::RaycastHit&) {
+    touch_rays::forEachTouchOn(*this, sceneCamera.get(), tapRayLength, combinedLayer,
+                               cactusClickCollider.get(), [this](const engine::RaycastHit&) {
                                    ResetAnimatorState();
                                    if (!cactusAnimator) return;
                                    const int dance = random().range(0, 3);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/SphereCollider.h"
+#include "page/TouchRays.h"
 
 namespace engine {
 class Camera;
@@ -24,6 +25,8 @@ public:
     int action1Trigger = 0;
     int action2Trigger = 0;
     int combinedLayer = 0;
+    // How far a tap's ray reaches from the camera: the page's scale decides.
+    float tapRayLength = touch_rays::kTouchRayLength;
 
     void ResetAnimatorState();
 

@@ -2,10 +2,10 @@
 
 void JoystickController::onUpdate() {
     if (!character) return;
-    character->setVelocity({Horizontal(), character->velocity().y, Vertical()});
+    character->setVelocity({Horizontal() * speed, character->velocity().y, Vertical() * speed});
 }
 
 void JoystickController::released() {
     if (!character) return;
-    character->setVelocity({Horizontal(), Vertical(), character->velocity().z});
+    character->setVelocity({Horizontal() * speed, Vertical() * speed, character->velocity().z});
 }

@@ -3,5 +3,5 @@
 void JoystickController1::onUpdate() {
     if (!character) return;
     const engine::Vec3 velocity = character->velocity();
-    character->setVelocity({velocity.x, Vertical(), velocity.z});
+    character->setVelocity({velocity.x, Vertical() * speed, velocity.z});
 }

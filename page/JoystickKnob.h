@@ -19,6 +19,8 @@ public:
     engine::Vec3 inputVector;
     bool ZControl = false;
     engine::Ref<engine::Rigidbody> character;
+    // Units per second at full tilt: the stick's output is a velocity at the page's scale.
+    float speed = 1;
 
     void OnPointerDown(const engine::PointerEventData& e) { OnDrag(e); }
     void OnDrag(const engine::PointerEventData& e);

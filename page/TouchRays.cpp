@@ -8,7 +8,7 @@
 
 namespace touch_rays {
 
-void forEachTouchOn(const engine::Component& owner, const engine::Camera* camera, int layerMask,
+void forEachTouchOn(const engine::Component& owner, const engine::Camera* camera, float length, int layerMask,
                     const engine::Collider* target,
                     const std::function<void(const engine::RaycastHit&)>& touched) {
     if (!camera || !target) return;
@@ -20,9 +20,8 @@ void forEachTouchOn(const engine::Component& owner, const engine::Camera* camera
     for (const engine::Touch& touch : input->touches()) {
         if (touch.phase != engine::TouchPhase::Began) continue;
         if (events && events->isPointerOverUI(touch.fingerId)) continue;
-        const std::optional<engine::RaycastHit> hit =
-            physics->raycast(camera->screenPointToRay(touch.position), kTouchRayLength, layerMask,
-                             engine::TriggerInteraction::Collide);
+        const std::optional<engine::RaycastHit> hit = physics->raycast(
+            camera->screenPointToRay(touch.position), length, layerMask, engine::TriggerInteraction::Collide);
         if (hit && hit->collider == target) touched(*hit);
     }
 }

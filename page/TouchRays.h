@@ -17,8 +17,9 @@ namespace touch_rays {
 
 inline constexpr float kTouchRayLength = 20;
 
-// Calls `touched` with the hit for each touch begun this frame whose ray meets `target` first.
-void forEachTouchOn(const engine::Component& owner, const engine::Camera* camera, int layerMask,
+// Calls `touched` with the hit for each touch begun this frame whose ray, up to `length` units,
+// meets `target` first.
+void forEachTouchOn(const engine::Component& owner, const engine::Camera* camera, float length, int layerMask,
                     const engine::Collider* target,
                     const std::function<void(const engine::RaycastHit&)>& touched);
 

@@ -26,26 +26,6 @@ void addQuestionMark(engine::SceneObject& parent, Vec3 position) {
 
 }  // namespace
 
-void buildBackCover(engine::SceneObject& pageScene) {
-    // The book itself, lying open under the three little scenes; its pages take the back cover's materials.
-    engine::SceneObject& book = pageScene.createChild("BookModel");
-    addSkinnedPart(book, "Pages", PrimitiveType::Box, Color::fromBytes(255, 250, 235), {0, 0.08f, 0},
-                   {18, 0.16f, 26});
-    engine::SceneObject& first = pageScene.createChild("SceneMasterA");
-    first.transform().setLocalPosition({-5, 0, 8});
-    addPerson(first, "Oren", kOren, {-1.2f, 0, 0});
-    addHorse(first, "Horse", {2.2f, 0, 0.4f});
-    engine::SceneObject& second = pageScene.createChild("SceneMasterB");
-    second.transform().setLocalPosition({5, 0, 0});
-    addPerson(second, "Mira", kMira, {-1.2f, 0, 0});
-    addTopHat(second, "TopHat", {1.4f, 0, 0});
-    addBunny(second, "Bunny", {1.4f, 1.3f, 0});
-    engine::SceneObject& third = pageScene.createChild("SceneMasterC");
-    third.transform().setLocalPosition({-4, 0, -8});
-    addPerson(third, "Felix", kFelix, {-1.2f, 0, 0});
-    addPerson(third, "Lenore", kLenore, {1.2f, 0, 0});
-}
-
 void buildWrongBookWondrousDays(engine::SceneObject& pageScene) {
     engine::SceneObject& book = addClosedBook(pageScene, "My Wondrous Days", Color::fromBytes(9, 132, 227));
     addPart(book, "Sun", PrimitiveType::Sphere, Color::fromBytes(255, 211, 42), {3, 1, -2},

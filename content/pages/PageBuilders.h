@@ -31,5 +31,9 @@ void buildWrongBookWondrousDays(engine::SceneObject& pageScene);
 void buildWrongBookGlassRiddle(engine::SceneObject& pageScene);
 
 void buildDariosAdventure(Page page);  // Page15
+void buildFrontCover(Page page);       // FrontCover
+void buildPage03(Page page);           // Mira and her hat
+void buildPage05(Page page);           // the bunny in the top hat
+void buildPage06(Page page);           // Lenore and the giant pencil
 
 }  // namespace content::pages

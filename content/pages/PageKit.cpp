@@ -202,6 +202,30 @@ engine::Animator& addClickAnimator(Figure figure, const Motion& idle, const Moti
     return animator;
 }
 
+engine::Animator& addTriggerAnimator(Figure figure, const std::string& idleState, const Motion& idle,
+                                     std::vector<TriggeredMotion> triggered) {
+    engine::AnimatorController controller;
+    controller.name = figure.root.name() + "Controller";
+    controller.states.push_back(stateOf(idleState, idle, true));
+    controller.defaultState = idleState;
+    for (TriggeredMotion& motion : triggered) {
+        controller.parameters.push_back({motion.trigger});
+        controller.states.push_back(stateOf(motion.state, motion.motion, false));
+        for (ClickEvent& event : motion.events)
+            controller.states.back().events.push_back({event.normalizedTime, "", std::move(event.action)});
+        controller.transitions.push_back(
+            {.from = "",
+             .to = motion.state,
+             .conditions = {{engine::AnimatorConditionMode::If, motion.trigger, 0}},
+             .canTransitionToSelf = true});
+        controller.transitions.push_back(
+            {.from = motion.state, .to = idleState, .hasExitTime = true, .exitTime = 1});
+    }
+    auto& animator = figure.root.addComponent<engine::Animator>();
+    animator.setController(std::move(controller));
+    return animator;
+}
+
 engine::Animator& addLoopAnimator(Figure figure, const Motion& idle) {
     engine::AnimatorController controller;
     controller.name = figure.root.name() + "Controller";

@@ -87,6 +87,18 @@ struct ClickEvent {
 // and goes back to "Idle". With `click2`, the trigger "click2" plays that one.
 engine::Animator& addClickAnimator(Figure figure, const Motion& idle, const Motion& click,
                                    std::vector<ClickEvent> clickEvents = {}, const Motion* click2 = nullptr);
+// A state played once when its trigger is set (from any state), then back to the idle loop.
+struct TriggeredMotion {
+    std::string trigger;
+    std::string state;
+    Motion motion;
+    std::vector<ClickEvent> events;
+};
+// A looping idle state named `idleState` and the triggered states, for figures whose scripts fire
+// triggers of their own names ("poke", "Fly").
+engine::Animator& addTriggerAnimator(Figure figure, const std::string& idleState, const Motion& idle,
+                                     std::vector<TriggeredMotion> triggered);
+
 // Only a looping "Idle" state.
 engine::Animator& addLoopAnimator(Figure figure, const Motion& idle);
 

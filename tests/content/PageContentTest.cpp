@@ -14,7 +14,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "page/BalloonController.h"
 #include "page/SceneClickRandomizeDelayArray.h"
 
 namespace {
@@ -247,6 +249,27 @@ TEST_F(PageContentTest, PlaygroundObjectsPopInMultiplyChangeColourAndSparkle) {
     EXPECT_TRUE(at(page, "Teddy").activeSelf());
     tap(toyBox);
     EXPECT_FALSE(at(page, "Teddy").activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The balloon page fills with balloons that hover over the page, each with its shadow drawn.
+TEST_F(PageContentTest, TheBalloonPageFillsWithHoveringBalloonsAndTheirShadows) {
+    engine::SceneObject& pageScene = show("Page19");
+    player.runSeconds(12);
+    const auto balloons = pageScene.getComponentsInChildren<BalloonController>();
+    EXPECT_EQ(balloons.size(), 6u);
+    for (const BalloonController* balloon : balloons) {
+        const float height = balloon->transform().position().y;
+        EXPECT_GT(height, balloon->floatHeight - 3 * balloon->bobArea);
+        EXPECT_LT(height, balloon->floatHeight + 3 * balloon->bobArea);
+        ASSERT_TRUE(balloon->balloonShadow);
+        const auto* particles = balloon->balloonShadow->getComponent<engine::ParticleSystem>();
+        EXPECT_EQ(particles->particleCount(), 1u);
+        EXPECT_TRUE(balloon->balloonShadow->getComponent<engine::ParticleSystemRenderer>()->enabled());
+    }
 }
 
 }  // namespace
