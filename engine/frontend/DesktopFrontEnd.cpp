@@ -49,10 +49,12 @@ void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
         if (!frame.text.empty()) field->typeText(frame.text);
         if (frame.submit) field->deactivateInputField();
         frame.digits.clear();
+        frame.pageSteps.clear();
         return;
     }
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     for (const int digit : frame.digits) picker.pressDigit(digit);
+    for (const int direction : frame.pageSteps) picker.step(direction);
 }
 
 // The window's touches and keys, for the engine's next input step. The mouse goes in as the mouse
@@ -102,6 +104,11 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         if (!background) background = tableTop;
         if (options.onPagePicked) options.onPagePicked(target, found);
     });
+    // With the picker the title names the page in view, the one thing the picture may not show.
+    const auto showChoiceInTitle = [&] {
+        if (!options.pageTargets.empty()) window.setTitle(options.title + ": " + picker.describeChoice());
+    };
+    showChoiceInTitle();
     SDL_StopTextInput();
     engine.system<Platform>().setServices(std::make_unique<DesktopPlatform>());
     if (options.sound) {
@@ -113,6 +120,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
 
     double delta = HeadlessPlayer::kDefaultFrameDuration;
     for (;;) {
+        const auto chosenBefore = picker.chosen();
         const WindowContext::Size size = window.size();
         engine.system<Screen>().setSize(size.width, size.height);
         WindowFrameInput frame;
@@ -125,6 +133,7 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
             break;
         }
         routeKeys(engine, frame, picker);
+        if (picker.chosen() != chosenBefore) showChoiceInTitle();
         feedInput(engine, frame);
         if (options.onInput) options.onInput(engine, frame);
         if (perFrame && !perFrame(engine)) break;

@@ -12,6 +12,22 @@ void PagePicker::pressDigit(int digit) {
     choose(chosen_ == index ? std::nullopt : std::optional<std::size_t>(index));
 }
 
+void PagePicker::step(int direction) {
+    if (targets_.empty() || direction == 0) return;
+    const std::size_t count = targets_.size();
+    if (!chosen_) {
+        choose(direction > 0 ? 0 : count - 1);
+        return;
+    }
+    choose(direction > 0 ? (*chosen_ + 1) % count : (*chosen_ + count - 1) % count);
+}
+
+std::string PagePicker::describeChoice() const {
+    if (!chosen_) return "no page";
+    return targets_[*chosen_] + " (" + std::to_string(*chosen_ + 1) + " of " +
+           std::to_string(targets_.size()) + ")";
+}
+
 void PagePicker::choose(std::optional<std::size_t> index) {
     if (index && *index >= targets_.size()) return;
     if (index == chosen_) return;

@@ -35,6 +35,10 @@ WindowContext::WindowContext(const std::string& title, int width, int height) {
     setVSync(true);
 }
 
+void WindowContext::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 WindowContext::~WindowContext() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);

@@ -24,6 +24,7 @@ public:
     Size size() const;
     Size drawableSize() const;
     void setVSync(bool on);
+    void setTitle(const std::string& title);
     void bindDefaultFramebuffer() const;
     void swap();
     SDL_Window* window() const { return window_; }

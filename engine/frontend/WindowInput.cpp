@@ -64,6 +64,10 @@ void WindowInput::translate(const SDL_Event& e, int windowWidth, int windowHeigh
             const SDL_Keycode key = e.key.keysym.sym;
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) out.back = true;
             else if (key >= SDLK_0 && key <= SDLK_9 && !e.key.repeat) out.digits.push_back(key - SDLK_0);
+            else if (key == SDLK_RIGHT || key == SDLK_PAGEDOWN)
+                out.pageSteps.push_back(1);
+            else if (key == SDLK_LEFT || key == SDLK_PAGEUP)
+                out.pageSteps.push_back(-1);
             else if (key == SDLK_BACKSPACE) ++out.backspaces;
             else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.submit = true;
             break;

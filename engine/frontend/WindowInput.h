@@ -27,6 +27,7 @@ struct WindowFrameInput {
     bool sentAway = false;      // minimised, or the app went to the background
     bool broughtBack = false;   // restored, or back in the foreground
     std::vector<int> digits;    // number keys, for the page picker
+    std::vector<int> pageSteps;  // +1 next page (Right, Page Down), -1 previous (Left, Page Up)
     std::string text;           // typed text for the focused input field (UTF-8)
     int backspaces = 0;
     bool submit = false;        // Return

@@ -36,6 +36,28 @@ TEST(PagePickerTest, ZeroIsTheTenthPage) {
     EXPECT_EQ(found, "Page10");
 }
 
+// Next and previous reach every page, round either end; the number keys only the first ten.
+TEST(PagePickerTest, NextAndPreviousStepThroughEveryPage) {
+    std::vector<std::string> targets;
+    for (int i = 1; i <= 28; ++i) targets.push_back("Page" + std::to_string(i));
+    PagePicker picker(targets, {});
+    const struct {
+        int direction;
+        std::optional<std::size_t> before;
+        std::size_t after;
+    } cases[] = {{1, std::nullopt, 0}, {-1, std::nullopt, 27}, {1, 9, 10}, {1, 27, 0}, {-1, 0, 27},
+                 {-1, 20, 19}};
+    for (const auto& c : cases) {
+        picker.choose(c.before);
+        picker.step(c.direction);
+        EXPECT_EQ(picker.chosen(), c.after) << c.direction;
+    }
+    picker.choose(13);
+    EXPECT_EQ(picker.describeChoice(), "Page14 (14 of 28)");
+    picker.choose(std::nullopt);
+    EXPECT_EQ(picker.describeChoice(), "no page");
+}
+
 TEST(FramePacerTest, NextFrameIsOnePeriodAfterTheLastUnlessItIsAlreadyLate) {
     using namespace std::chrono;
     const FramePacer::Clock::time_point start{};
@@ -145,6 +167,12 @@ TEST(WindowInputTest, EscapeAndAndroidBackAreTheBackKey) {
     EXPECT_EQ(frame.digits, std::vector<int>{3});
     EXPECT_EQ(frame.backspaces, 1);
     EXPECT_EQ(frame.text, "15");
+    for (const auto& [k, step] :
+         {std::pair{SDLK_RIGHT, 1}, {SDLK_PAGEDOWN, 1}, {SDLK_LEFT, -1}, {SDLK_PAGEUP, -1}}) {
+        WindowFrameInput steps;
+        input.translate(key(k), 540, 960, steps);
+        EXPECT_EQ(steps.pageSteps, std::vector<int>{step}) << k;
+    }
 }
 
 }  // namespace

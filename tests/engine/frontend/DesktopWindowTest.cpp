@@ -40,6 +40,7 @@ TEST(DesktopWindowTest, WindowLoopRunsFramesAndPicksPagesFromNumberKeys) {
         touches.insert(touches.end(), frame.touches.begin(), frame.touches.end());
     };
     int frames = 0;
+    std::string title;
     const int status = DesktopFrontEnd::runWindowed(player.engine(), options, [&](Engine&) {
         ++frames;
         SDL_Event e{};
@@ -51,13 +52,17 @@ TEST(DesktopWindowTest, WindowLoopRunsFramesAndPicksPagesFromNumberKeys) {
             e.button.x = 10;
             e.button.y = 950;
         }
+        if (frames == 5) e = keyDown(SDLK_RIGHT);  // the next page
         if (e.type != 0) SDL_PushEvent(&e);
-        return frames < 6;
+        if (frames == 7) title = SDL_GetWindowTitle(SDL_GL_GetCurrentWindow());
+        return frames < 7;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(frames, 6);
-    EXPECT_EQ(player.engine().time().frameCount(), 5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"find Page02", "lose Page02", "find Page01"}));
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(player.engine().time().frameCount(), 6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"find Page02", "lose Page02", "find Page01", "lose Page01",
+                                               "find Page02"}));
+    EXPECT_EQ(title, "The Wondrous Muddle: Page02 (2 of 2)");
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0].position, (Vec2{10, 10}));
     // The click went to the engine as the mouse, which it makes touch 0.
