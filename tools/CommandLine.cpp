@@ -40,6 +40,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 line.help = true;
             else if (arg == "--demo")
                 line.demo = true;
+            else if (arg == "--record")
+                line.record = value();
             else if (arg == "--screenshot")
                 line.screenshotDir = value();
             else if (arg == "--every")
@@ -92,6 +94,8 @@ void CommandLine::printHelp(std::ostream& out) {
            "  --seed N           seed of the engine's random numbers (default 0)\n"
            "  --screenshot DIR   write frames as DIR/frame_NNNNN.png (headless)\n"
            "  --every N          with --screenshot: every N-th frame (default 1)\n"
+           "  --record FILE      write the session (page finds and losses, taps, clicks, keys,\n"
+           "                     waits) as a scenario that --scenario FILE replays\n"
            "  --demo             headless: a short run of the virtual camera over the book\n"
            "                     (with --page-picker: a look at each page in turn)\n"
            "  --camera N         see the pages through camera N\n"

@@ -1,5 +1,6 @@
 #include "tools/FrontEndRun.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -12,7 +13,10 @@
 #include "tools/CameraChoice.h"
 #include "tools/CameraPictures.h"
 #include "tools/CommandLine.h"
+#include "tools/SessionRecorder.h"
+#include "tracking/ImageTargetBehaviour.h"
 #include "tracking/ScriptedTrackerSource.h"
+#include "tracking/TrackerSystem.h"
 #include "tracking/camera/CameraTrackerSource.h"
 
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every) {
@@ -39,8 +43,26 @@ std::size_t screenshotsWritten(AppLauncher& app) {
     return shots ? shots->written().size() : 0;
 }
 
+namespace {
+
+// What the window's title says: that the app is loading, then the page in view (the picker's
+// keys change it, and a camera finds pages too).
+std::string windowTitleOf(AppLauncher& app, const std::string& base) {
+    if (!app.started()) return base + ": loading";
+    const tracking::ImageTargetBehaviour* page = app.engine().system<tracking::TrackerSystem>().pageInView();
+    if (!page || page->currentStatus() == tracking::TrackingState::NoPose) return base + ": no page in view";
+    const std::vector<std::string>& pages = content::pageTargetNames();
+    const auto at = std::find(pages.begin(), pages.end(), page->trackedName());
+    if (at == pages.end()) return base + ": " + page->trackedName();
+    return base + ": " + page->trackedName() + " (" + std::to_string(at - pages.begin() + 1) + " of " +
+           std::to_string(pages.size()) + ")";
+}
+
+}  // namespace
+
 int runWindowedApp(AppLauncher& app, const CommandLine& options) {
     app.open();
+    std::string picked;  // the picker's page, found again once the app has started
     engine::DesktopFrontEnd::WindowOptions window;
     std::shared_ptr<LiveCameraPicture> live;
     std::shared_ptr<PagePaperPictures> paper;
@@ -49,7 +71,8 @@ int runWindowedApp(AppLauncher& app, const CommandLine& options) {
         window.cameraPicture = [live] { return live->current(); };
     } else {
         paper = std::make_shared<PagePaperPictures>();
-        window.onPagePicked = [&app](const std::string& target, bool found) {
+        window.onPagePicked = [&app, &picked](const std::string& target, bool found) {
+            picked = found ? target : std::string();
             if (found)
                 app.tracker().find(target);
             else
@@ -60,7 +83,15 @@ int runWindowedApp(AppLauncher& app, const CommandLine& options) {
     }
     std::int64_t frame = 0;
     bool cameraMatched = false;
+    window.windowTitle = [&app, base = window.title] { return windowTitleOf(app, base); };
+    bool started = false;
     const auto perFrame = [&](engine::Engine&) {
+        if (!started && app.started()) {
+            started = true;
+            // A page chosen while the app was loading had no page target yet to be found.
+            if (!picked.empty() && !app.camera()) app.tracker().find(picked);
+            app.engine().system<SessionRecorder>().begin();
+        }
         if (!cameraMatched) cameraMatched = matchArCameraToTracker(app);
         return !options.frames || frame++ < *options.frames;
     };

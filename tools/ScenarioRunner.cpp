@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "tools/ScenarioNumber.h"
 #include "tools/ScenarioScript.h"
+#include "tools/SessionRecorder.h"
 #include "tracking/ScriptedTrackerSource.h"
 #include "tracking/TrackerSystem.h"
 
@@ -116,12 +117,12 @@ std::string ScenarioRunner::dataFile(const std::string& name) const {
     return file.string();
 }
 
-void ScenarioRunner::report(const std::string& target, int state) {
+void ScenarioRunner::report(const std::string& target, int state, bool step) {
     if (state < 0 || state > 4) throw Failure{"tracking state must be 0..4, not " + std::to_string(state)};
     if (!engine_.system<tracking::TrackerSystem>().findTarget(target))
         throw Failure{"unknown page target " + target};
     tracker_.set(target, static_cast<tracking::TrackingState>(state));
-    player_.step();  // the tracker reports in its next update
+    if (step) player_.step();  // the tracker reports in its next update
 }
 
 void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
@@ -144,20 +145,29 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
         need(1);
         report(words[1], static_cast<int>(tracking::TrackingState::NoPose));
     } else if (command == "state") {
-        need(2);
-        report(words[1], ScenarioNumber::whole(words[2], "state", 0, 4));
+        // Pairs of a target and a state, all reported in the same frame.
+        if (words.size() < 3 || words.size() % 2 == 0)
+            throw Failure{"state takes a target and a state 0..4 (or several such pairs)"};
+        for (std::size_t i = 1; i < words.size(); i += 2)
+            report(words[i], ScenarioNumber::whole(words[i + 1], "state", 0, 4), false);
+        player_.step();
     } else if (command == "click") {
         need(1);
         auto& button = componentAt<engine::Button>(words[1], "button");
         if (!button.isInteractable()) throw Failure{words[1] + " is not active and interactable"};
+        if (recorder_) recorder_->recordBetweenFrames("click", button.object());
         button.click();
     } else if (command == "slider") {
         need(2);
-        componentAt<engine::Slider>(words[1], "slider")
-            .setValue(static_cast<float>(ScenarioNumber::real(words[2], "value")));
+        auto& slider = componentAt<engine::Slider>(words[1], "slider");
+        const auto value = static_cast<float>(ScenarioNumber::real(words[2], "value"));
+        if (recorder_) recorder_->recordBetweenFrames("slider", slider.object(), {words[2]});
+        slider.setValue(value);
     } else if (command == "type") {
         need(2);
-        componentAt<engine::InputField>(words[1], "input field").setText(words[2]);
+        auto& field = componentAt<engine::InputField>(words[1], "input field");
+        if (recorder_) recorder_->recordBetweenFrames("type", field.object(), {words[2]});
+        field.setText(words[2]);
     } else if (command == "tap") {
         need(2);
         tapScreen(static_cast<float>(ScenarioNumber::real(words[1], "x")),

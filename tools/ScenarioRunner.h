@@ -14,6 +14,8 @@ class HeadlessPlayer;
 class SceneObject;
 }  // namespace engine
 
+class SessionRecorder;
+
 namespace tracking {
 class ScriptedTrackerSource;
 }
@@ -29,6 +31,9 @@ public:
     // Exit status: 0 when every line passed, 1 at the first failure (with a message on err).
     int runFile(const std::string& path);
     int run(std::istream& script, const std::string& name);
+    // Clicks, slider values and typing act on objects directly, not through touches: the
+    // recorder, if any, hears of them here.
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
 
 private:
     struct Failure {
@@ -48,7 +53,7 @@ private:
     engine::SceneObject& objectAt(const std::string& path) const;
     template <class T>
     T& componentAt(const std::string& path, const char* kind) const;
-    void report(const std::string& target, int state);
+    void report(const std::string& target, int state, bool step = true);
     void tapScreen(float x, float y);
     void expectJson(const std::string& file, const std::string& key, const std::string& expected);
     // The path of a file in the data folder; throws for a name that leads outside it.
@@ -59,5 +64,6 @@ private:
     tracking::ScriptedTrackerSource& tracker_;
     std::ostream& out_;
     std::ostream& err_;
-    std::optional<int> objectFinger_;  // the finger hold-object pressed
+    std::optional<int> objectFinger_;
+    SessionRecorder* recorder_ = nullptr;  // the finger hold-object pressed
 };

@@ -10,6 +10,7 @@
 #include "tools/DemoTour.h"
 #include "tools/RunSummary.h"
 #include "tools/ScenarioRunner.h"
+#include "tools/SessionRecorder.h"
 #include "tracking/camera/CameraTrackerSource.h"
 
 #ifdef MUDDLE_HAS_FRONTEND
@@ -52,6 +53,17 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
     return -1;
 }
 
+// The recording is complete only once its last wait is written.
+bool finishRecording(SessionRecorder& recorder, const std::string& path) {
+    if (path.empty()) return true;
+    if (recorder.finish()) {
+        std::cout << "muddle: recorded the session in " << path << "\n";
+        return true;
+    }
+    std::cerr << "muddle: cannot write the recording " << path << "\n";
+    return false;
+}
+
 // The virtual camera visits a page every seven and a half seconds: the demo shows a few.
 constexpr double kDemoSeconds = 32;
 
@@ -75,6 +87,14 @@ int runApp(const CommandLine& options) {
     AppLauncher app(dataDir, options.seed);
     app.engine().log().setEcho(true);
     RunSummary& summary = app.engine().system<RunSummary>();
+    SessionRecorder& recorder = app.engine().system<SessionRecorder>();
+    if (!options.record.empty()) {
+        std::string error;
+        if (!recorder.open(options.record, error)) {
+            std::cerr << "muddle: " << error << "\n";
+            return 1;
+        }
+    }
     if (options.usesCameraTracker()) {
         std::string error;
         auto camera = openCameraTracker(options, error);
@@ -87,7 +107,10 @@ int runApp(const CommandLine& options) {
 
 #ifdef MUDDLE_HAS_FRONTEND
     if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every)) return 1;
-    if (!headless) return runWindowedApp(app, options);
+    if (!headless) {
+        const int windowStatus = runWindowedApp(app, options);
+        return finishRecording(recorder, options.record) ? windowStatus : 1;
+    }
 #else
     if (!options.screenshotDir.empty() || !headless) {
         std::cerr << "muddle: this build has no front end; use --headless\n";
@@ -102,9 +125,11 @@ int runApp(const CommandLine& options) {
     }
     matchArCameraToTracker(app);
     summary.markStarted();
+    recorder.begin();
     int status = 0;
     if (!options.scenario.empty()) {
         ScenarioRunner runner(app.player(), app.tracker(), std::cout, std::cerr);
+        runner.setRecorder(&recorder);
         status = runner.runFile(options.scenario);
     } else if (options.demo && !app.camera()) {
         runDemoTour(app);
@@ -117,7 +142,7 @@ int runApp(const CommandLine& options) {
     screenshots = screenshotsWritten(app);
 #endif
     summary.print(std::cout, dataDir, screenshots, options.screenshotDir);
-    return status;
+    return finishRecording(recorder, options.record) ? status : 1;
 }
 
 }  // namespace

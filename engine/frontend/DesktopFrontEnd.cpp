@@ -106,8 +106,10 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
     });
     // With the picker the title names the page in view, the one thing the picture may not show.
     const auto showChoiceInTitle = [&] {
-        if (!options.pageTargets.empty()) window.setTitle(options.title + ": " + picker.describeChoice());
+        if (!options.windowTitle && !options.pageTargets.empty())
+            window.setTitle(options.title + ": " + picker.describeChoice());
     };
+    std::string shownTitle;
     showChoiceInTitle();
     SDL_StopTextInput();
     engine.system<Platform>().setServices(std::make_unique<DesktopPlatform>());
@@ -149,6 +151,12 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         const WindowContext::Size pixels = window.drawableSize();
         renderer.render(list, pixels.width, pixels.height);
         window.swap();
+        if (options.windowTitle) {
+            if (std::string title = options.windowTitle(); title != shownTitle) {
+                window.setTitle(title);
+                shownTitle = std::move(title);
+            }
+        }
         delta = pacer.wait(engine.time().targetFrameRate());
     }
     if (options.sound) engine.system<AudioSystem>().setOutput(nullptr);  // close the device with the window

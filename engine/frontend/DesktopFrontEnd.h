@@ -37,6 +37,9 @@ public:
         // Touches and keys of each frame, after they went to the engine's input.
         std::function<void(Engine&, const WindowFrameInput&)> onInput;
         bool sound = true;
+        // The window's title after each frame, when given; otherwise, with page targets, the
+        // title names the page the picker chose.
+        std::function<std::string()> windowTitle;
     };
 
     // True where a window can open (an X11 or Wayland display, or an SDL video driver, is named).

@@ -94,8 +94,11 @@ bool EventSystem::handleTouch(const Touch& touch) {
             presses_.erase(press);
             tellHandler(ended, touch, [](PointerHandler& h, const PointerEventData& e) { h.onPointerUp(e); });
             Button* pressed = ended.button.get();
-            if (touch.phase == TouchPhase::Ended && pressed && buttonOf(graphicAt(touch.position)) == pressed)
+            if (touch.phase == TouchPhase::Ended && pressed &&
+                buttonOf(graphicAt(touch.position)) == pressed) {
+                if (clickObserver_ && pressed->isInteractable()) clickObserver_(*pressed);
                 pressed->click();
+            }
             return true;
         }
         default:

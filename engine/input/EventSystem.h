@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -37,6 +38,10 @@ public:
     // Input side: one touch of this frame. True when the touch belongs to the UI.
     bool handleTouch(const Touch& touch);
 
+    // Told of each click a touch makes, before the button acts on it (recorders).
+    using ClickObserver = std::function<void(const Button& clicked)>;
+    void setClickObserver(ClickObserver observer) { clickObserver_ = std::move(observer); }
+
 private:
     struct Press {
         int fingerId;
@@ -55,6 +60,7 @@ private:
 
     Engine& engine_;
     std::vector<Press> presses_;
+    ClickObserver clickObserver_;
 };
 
 }  // namespace engine

@@ -196,7 +196,11 @@ void Input::deliverTaps() {
     const std::vector<Touch> frame = touches_;
     for (const Touch& touch : frame) {
         const bool tookByUi = ui.handleTouch(touch);
-        if (touch.phase == TouchPhase::Began && !tookByUi) TapRaycaster::tap(engine_, touch.position);
+        if (touch.phase != TouchPhase::Began || tookByUi) continue;
+        if (tapObserver_)
+            if (const Collider* target = TapRaycaster::colliderAt(engine_, touch.position))
+                tapObserver_(target->object(), touch.position);
+        TapRaycaster::tap(engine_, touch.position);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     void pressMouseButton(int button);
     void releaseMouseButton(int button);
 
+    // Told of each tap that reaches a collider, before the collider's object hears it (recorders).
+    using TapObserver = std::function<void(const SceneObject& tapped, Vec2 screenPoint)>;
+    void setTapObserver(TapObserver observer) { tapObserver_ = std::move(observer); }
+
     void input() override;
     void afterFixedSteps() override;
 
@@ -98,6 +103,7 @@ private:
     std::array<bool, 3> mouseHeld_{};
     std::array<bool, 3> mouseDown_{};
     std::array<bool, 3> mouseUp_{};
+    TapObserver tapObserver_;
 };
 
 }  // namespace engine

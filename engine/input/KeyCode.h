@@ -33,5 +33,7 @@ enum class KeyCode {
 // "escape", "back", "return", "space", "backspace", "tab", "left", "right", "up", "down",
 // "0".."9" and "a".."z" (any case).
 std::optional<KeyCode> keyCodeFromName(std::string_view name);
+// The name keyCodeFromName reads back: "escape", "return", ..., "0".."9", "a".."z".
+std::string_view keyCodeName(KeyCode key);
 
 }  // namespace engine

@@ -125,6 +125,10 @@ TEST(KeyCodeNames, KnownAndUnknown) {
     EXPECT_EQ(keyCodeFromName("7"), KeyCode::Alpha7);
     EXPECT_EQ(keyCodeFromName("q"), KeyCode::Q);
     EXPECT_EQ(keyCodeFromName("hyperspace"), std::nullopt);
+    // every key's name reads back as that key
+    for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
+        EXPECT_EQ(keyCodeFromName(keyCodeName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k)) << k;
+    EXPECT_EQ(keyCodeName(KeyCode::Escape), "escape");
 }
 
 TEST_F(InputTest, PhysicsStepsSeeTheTouchesOfTheirOwnFrame) {
