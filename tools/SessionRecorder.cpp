@@ -66,15 +66,21 @@ bool SessionRecorder::finish() {
     return written && wrote_;
 }
 
+void SessionRecorder::input() {
+    inFrame_ = true;
+}
+
 void SessionRecorder::afterFixedSteps() {
     if (recording()) catchUp();
 }
 
 void SessionRecorder::endOfFrame() {
-    if (!recording()) return;
-    catchUp();
-    ++completed_;
+    if (recording()) {
+        catchUp();
+        ++completed_;
+    }
     caughtUp_ = false;
+    inFrame_ = false;
 }
 
 void SessionRecorder::add(const std::string& line, int framesTaken) {
@@ -87,7 +93,7 @@ void SessionRecorder::add(const std::string& line, int framesTaken) {
 }
 
 void SessionRecorder::catchUp() {
-    if (caughtUp_) return;
+    if (caughtUp_ || !inFrame_) return;
     caughtUp_ = true;
     std::vector<std::pair<std::string, int>> changes;
     for (const tracking::ImageTargetBehaviour* target :

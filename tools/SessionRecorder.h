@@ -39,13 +39,15 @@ public:
     void recordBetweenFrames(const std::string& verb, const engine::SceneObject& object,
                              const std::vector<std::string>& arguments = {});
 
+    void input() override;
     void afterFixedSteps() override;
     void endOfFrame() override;
 
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    // The frame's tracking changes and keys, once per frame, before anything else it records.
+    // The frame's tracking changes and keys, once per frame, before anything else it records;
+    // nothing between frames (the last frame's end has seen them).
     void catchUp();
     // A line for something that happened in this frame; the verb runs `framesTaken` frames, the
     // first of them the frame it replays.
@@ -64,5 +66,6 @@ private:
     long long replayed_ = 0;             // frames the lines so far run when replayed
     bool caughtUp_ = false;
     bool recording_ = false;
+    bool inFrame_ = false;  // between a frame's input and its end, rather than between frames
     bool wrote_ = true;
 };
