@@ -152,10 +152,11 @@ void buildBackCover(engine::SceneObject& pageScene) {
     // The book itself, lying open under the three little scenes; its page slots take the back
     // cover's materials as the animation leafs through it.
     engine::SceneObject& book = pageScene.createChild("BookModel");
-    addPart(book, "Cover", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {0, 0.06f, 0}, {19, 0.12f, 27});
+    book.transform().setLocalPosition({0, 0, -4});
+    addPart(book, "Cover", PrimitiveType::Box, Color::fromBytes(9, 132, 227), {0, 0.06f, 0}, {11, 0.12f, 8});
     // A sheet: each slot draws the whole page, the last one on top.
     engine::SkinnedMeshRenderer& pages = addSkinnedPart(
-        book, "Pages", PrimitiveType::Quad, Color::fromBytes(255, 250, 235), {0, 0.14f, 0}, {18, 26, 1});
+        book, "Pages", PrimitiveType::Quad, Color::fromBytes(255, 250, 235), {0, 0.14f, 0}, {10, 7, 1});
     pages.transform().setLocalEulerAngles({90, 0, 0});
     const auto blank =
         paperMaterial("BlankPage", Color::fromBytes(255, 250, 235), Color::fromBytes(255, 250, 235), false);
@@ -169,16 +170,16 @@ void buildBackCover(engine::SceneObject& pageScene) {
         paperMaterial("WrittenPage", Color::fromBytes(255, 250, 235), Color::fromBytes(99, 110, 114), true);
 
     engine::SceneObject& first = pageScene.createChild("SceneMasterA");
-    first.transform().setLocalPosition({-3, 0, 6});
+    first.transform().setLocalPosition({0, 0, 5});
     addPerson(first, "Oren", kOren, {-1.2f, 0, 0});
     addHorse(first, "Horse", {2.2f, 0, 0.4f});
     engine::SceneObject& second = pageScene.createChild("SceneMasterB");
-    second.transform().setLocalPosition({3, 0, 0});
+    second.transform().setLocalPosition({0, 0, 5});
     addPerson(second, "Mira", kMira, {-1.2f, 0, 0});
     addTopHat(second, "TopHat", {1.4f, 0, 0});
     addBunny(second, "Bunny", {1.4f, 1.3f, 0});
     engine::SceneObject& third = pageScene.createChild("SceneMasterC");
-    third.transform().setLocalPosition({-2, 0, -6});
+    third.transform().setLocalPosition({0, 0, 5});
     addPerson(third, "Felix", kFelix, {-1.2f, 0, 0});
     addPerson(third, "Lenore", kLenore, {1.2f, 0, 0});
     manager.SceneMasterA = &first;

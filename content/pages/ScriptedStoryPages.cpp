@@ -243,8 +243,9 @@ void buildPaperBird(engine::SceneObject& pageScene) {
 void buildChameleon(engine::SceneObject& pageScene) {
     engine::SceneObject& branch = pageScene.createChild("Branch");
     branch.transform().setLocalPosition({0, 1.6f, 0});
-    addPart(branch, "Wood", PrimitiveType::Cylinder, kBark, {}, {0.5f, 7, 0.5f}, {0, 0, 90});
-    Figure chameleon = addFigureRoot(pageScene, "Chameleon", {0, 1.8f, 0});
+    addPart(branch, "Wood", PrimitiveType::Cylinder, kBark, {}, {0.6f, 8, 0.6f}, {0, 0, 90});
+    Figure chameleon = addFigureRoot(pageScene, "Chameleon", {0, 1.9f, 0});
+    chameleon.root.transform().setLocalScale(Vec3::one() * 2);
     // The coat changes; the crest, feet and the curl of the tail keep their deep green.
     const Color deep = Color::fromBytes(0, 120, 90);
     engine::SceneObject& coat = addPart(chameleon.body, "Coat", PrimitiveType::Capsule, deep, {0.2f, 0.7f, 0},
