@@ -27,4 +27,10 @@ foreach(t PkgConfig::BULLET PkgConfig::FRIBIDI PkgConfig::OPENAL PkgConfig::SDL2
 endforeach()
 add_library(muddle_opencv INTERFACE)
 target_include_directories(muddle_opencv SYSTEM INTERFACE ${OpenCV_INCLUDE_DIRS})
-target_link_libraries(muddle_opencv INTERFACE ${OpenCV_LIBS})
+# The codecs (picture files, cameras, video) load hundreds of libraries: only the codec module
+# (tracking/camera/media), which the app loads when it needs them, and tests link them.
+set(muddle_opencv_libs ${OpenCV_LIBS})
+list(REMOVE_ITEM muddle_opencv_libs opencv_imgcodecs opencv_videoio opencv_highgui)
+target_link_libraries(muddle_opencv INTERFACE ${muddle_opencv_libs})
+add_library(muddle_opencv_codecs INTERFACE)
+target_link_libraries(muddle_opencv_codecs INTERFACE muddle_opencv opencv_imgcodecs opencv_videoio)

@@ -9,6 +9,7 @@
 #include "book/BookPdf.h"
 #include "book/PagePainter.h"
 #include "tools/CommandLine.h"
+#include "tracking/camera/MediaCodecs.h"
 
 namespace {
 
@@ -46,14 +47,9 @@ int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std:
     for (const book::BookPage& page : book::bookPages()) {
         pictures.push_back(book::paintPage(page));
         const std::filesystem::path file = dir / (page.target + ".png");
-        bool written = false;
-        try {
-            written = cv::imwrite(file.string(), pictures.back(), {cv::IMWRITE_PNG_COMPRESSION, 1});
-        } catch (const cv::Exception&) {
-            written = false;
-        }
-        if (!written) {
-            err << "book: cannot write " << file.string() << "\n";
+        std::string problem;
+        if (!tracking::MediaCodecs::write(file.string(), pictures.back(), {cv::IMWRITE_PNG_COMPRESSION, 1}, &problem)) {
+            err << "book: cannot write " << file.string() << (problem.empty() ? "" : ": " + problem) << "\n";
             return 1;
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include <opencv2/videoio.hpp>
-
 #include "tracking/camera/FrameSource.h"
+#include "tracking/camera/VideoStream.h"
 
 namespace tracking {
 
@@ -15,12 +15,12 @@ public:
     explicit CaptureFrameSource(int cameraIndex, double horizontalFieldOfView = 60.0);
     explicit CaptureFrameSource(const std::string& videoFile, double horizontalFieldOfView = 60.0);
 
-    bool isOpen() const { return capture_.isOpened(); }
+    bool isOpen() const { return stream_ != nullptr; }
     bool read(cv::Mat& image) override;
     CameraIntrinsics intrinsics() const override;
 
 private:
-    cv::VideoCapture capture_;
+    std::unique_ptr<VideoStream> stream_;
     double fieldOfView_;
     cv::Size size_;
 };

@@ -7,6 +7,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "tracking/camera/MediaCodecs.h"
+
 namespace tracking {
 
 namespace {
@@ -95,13 +97,9 @@ cv::Mat ImageFile::read(const std::filesystem::path& file, bool grey, std::strin
             flags = kReduced[grey ? 1 : 0][step];
         }
     }
-    cv::Mat image;
-    try {
-        image = cv::imread(file.string(), flags);
-    } catch (const cv::Exception&) {
-        image.release();
-    }
-    if (image.empty()) problem = "cannot read it as a picture";
+    std::string missingCodecs;
+    cv::Mat image = MediaCodecs::read(file.string(), flags, &missingCodecs);
+    if (image.empty()) problem = missingCodecs.empty() ? "cannot read it as a picture" : missingCodecs;
     return image;
 }
 

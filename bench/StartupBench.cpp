@@ -1,0 +1,189 @@
+// Start-up and memory of the whole app, measured on the `muddle` executable as a family would
+// run it: the time from process start to the first frame of the main scene (a headless run of
+// no frames: it exits right after), with the page features in the cache (warm) and without
+// (cold); the peak resident memory of a headless run of each path (the default camera path, a
+// `--video` folder of camera pictures, the page picker, the demo); and the cost of a headless
+// frame on the default path, from runs of different lengths. Pin it to one core for figures
+// that compare (taskset -c N).
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include "tracking/camera/BookTargets.h"
+#include "tracking/camera/PageViewRenderer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    double seconds = 0;
+    double cpuSeconds = 0;  // user and system time: less swayed than wall time by a busy machine
+    double peakMegabytes = 0;
+    int status = -1;
+};
+
+// Runs `muddle` with these arguments, its output thrown away.
+Run runMuddle(const std::vector<std::string>& args) {
+    std::vector<std::string> words{MUDDLE_EXECUTABLE};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            run.peakMegabytes = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+            run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                             1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+// Folders of the benchmark's own, removed at the end.
+struct Folders {
+    fs::path root =
+        fs::temp_directory_path() / ("muddle-startup-bench-" + std::to_string(std::random_device{}()));
+    fs::path data = root / "data", cache = root / "cache", cold = root / "cold", video = root / "video";
+
+    Folders() {
+        fs::create_directories(data);
+        // A recording to play: a page on the desk, then the desk alone, as a camera would see them.
+        fs::create_directories(video);
+        tracking::PageViewRenderer renderer(5);
+        // One page is painted: the benchmark's own memory stays far below the app's, whose peak
+        // a spawned child would otherwise be charged with.
+        renderer.addPicture(tracking::bookTargets().at(3).draw());
+        cv::RNG rng(11);
+        for (int i = 0; i < 120; ++i) {
+            tracking::CameraShot shot = tracking::CameraShot::random(rng, {640, 480}, 30, 0.5, 0.9);
+            char name[32];
+            std::snprintf(name, sizeof name, "frame%03d.jpg", i);
+            cv::imwrite((video / name).string(), renderer.render(i < 90 ? 0 : -1, shot, rng).image);
+        }
+        runMuddle(args(cache, {"--frames", "0"}));  // fills the warm cache
+    }
+    ~Folders() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    std::vector<std::string> args(const fs::path& cacheDir, std::vector<std::string> more) const {
+        std::vector<std::string> a{"--headless", "--data-dir", data.string(), "--cache-dir",
+                                   cacheDir.string()};
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    }
+};
+
+Folders& folders() {
+    static Folders f;
+    return f;
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void reportRuns(benchmark::State& state, const std::vector<Run>& runs) {
+    std::vector<double> ms, cpu, peak;
+    for (const Run& r : runs) {
+        if (r.status != 0) state.SkipWithError("muddle failed");
+        ms.push_back(1000 * r.seconds);
+        cpu.push_back(1000 * r.cpuSeconds);
+        peak.push_back(r.peakMegabytes);
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["cpu_ms"] = median(cpu);
+    state.counters["peak_MB"] = *std::max_element(peak.begin(), peak.end());
+}
+
+void BM_StartupWarm(benchmark::State& state) {
+    std::vector<Run> runs;
+    for (auto _ : state) runs.push_back(runMuddle(folders().args(folders().cache, {"--frames", "0"})));
+    reportRuns(state, runs);
+}
+
+void BM_StartupCold(benchmark::State& state) {
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ignored;
+        fs::remove_all(folders().cold, ignored);
+        state.ResumeTiming();
+        runs.push_back(runMuddle(folders().args(folders().cold, {"--frames", "0"})));
+    }
+    reportRuns(state, runs);
+}
+
+// The peak memory of a headless run of each path.
+void BM_PeakMemory(benchmark::State& state, std::vector<std::string> path) {
+    for (std::string& word : path)
+        if (word == "VIDEO") word = folders().video.string();  // made on first use, not at registration
+    std::vector<Run> runs;
+    for (auto _ : state) runs.push_back(runMuddle(folders().args(folders().cache, path)));
+    reportRuns(state, runs);
+}
+
+// A headless frame on the default path: the difference of a long and a short run, per frame.
+void BM_DefaultPathFrame(benchmark::State& state) {
+    constexpr int kFrames = 600;
+    std::vector<double> perFrame, cpuPerFrame;
+    for (auto _ : state) {
+        const Run shortRun = runMuddle(folders().args(folders().cache, {"--frames", "0"}));
+        const Run longRun = runMuddle(folders().args(folders().cache, {"--frames", std::to_string(kFrames)}));
+        if (shortRun.status != 0 || longRun.status != 0) state.SkipWithError("muddle failed");
+        perFrame.push_back(1000 * (longRun.seconds - shortRun.seconds) / kFrames);
+        cpuPerFrame.push_back(1000 * (longRun.cpuSeconds - shortRun.cpuSeconds) / kFrames);
+    }
+    state.counters["frame_ms"] = median(perFrame);
+    state.counters["frame_cpu_ms"] = median(cpuPerFrame);
+}
+
+BENCHMARK(BM_StartupWarm)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupCold)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_PeakMemory, default_path, {"--frames", "600"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemory, video, {"--video", "VIDEO", "--frames", "150"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemory, page_picker, {"--page-picker", "--frames", "600"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemory, demo, {"--demo"})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DefaultPathFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
