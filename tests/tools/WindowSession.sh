@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real window, under a virtual X server (run inside xvfb-run): `muddle --page-picker` opens its
+# window, a number key chooses Page05, the mouse presses the hunt's Play button and then taps the
+# bunny. The session's recording shows what the app made of it, and replays headless.
+#   WindowSession.sh MUDDLE WORK_FOLDER
+set -euo pipefail
+muddle=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/data" "$work/replay"
+# A family that has said it owns the book: the first start's question stays away.
+echo '{"hasBook": true}' >"$work/data/settings.json"
+cp "$work/data/settings.json" "$work/replay/settings.json"
+recording=$work/session.scn
+
+fail() {
+  echo "window session: $*" >&2
+  echo "--- muddle's output:" >&2
+  cat "$work/out.txt" >&2 || true
+  echo "--- the recording:" >&2
+  cat "$recording" >&2 || true
+  exit 1
+}
+
+"$muddle" --page-picker --data-dir "$work/data" --record "$recording" >"$work/out.txt" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+# Waits for a condition the app shows (a window title, a recorded line), never for a set time; the
+# bound only keeps a broken run from hanging.
+until_shown() {
+  local what=$1
+  shift
+  for _ in $(seq 1 600); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    kill -0 "$pid" 2>/dev/null || fail "muddle ended before $what"
+    sleep 0.1
+  done
+  fail "never saw $what"
+}
+titled() { xdotool search --name "$1"; }
+recorded() { grep -qxF "$1" "$recording"; }
+
+until_shown "the started app's title" titled "^The Wondrous Muddle: no page in view$"
+window=$(xdotool search --name "^The Wondrous Muddle" | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key 4  # the fourth page target
+until_shown "Page05 in the title" titled "^The Wondrous Muddle: Page05 \(4 of 28\)$"
+until_shown "the page found in the recording" recorded "find Page05"
+
+# Window units, origin top left; the window is 540 x 960.
+xdotool mousemove --window "$window" 365 650 click 1
+until_shown "the click on Play" recorded "click Menus/EyeSpyUI/PregameWindow/PlayButton"
+# The pre-game window takes a moment to go, and takes the touches until then: tap until the bunny
+# hears one.
+tap_bunny() {
+  recorded "tap-object Master/Page05/Scene/Bunny" && return 0
+  xdotool mousemove --window "$window" 270 480 click 1
+  return 1
+}
+until_shown "the tap on the bunny" tap_bunny
+
+kill -TERM "$pid"  # SDL turns it into the window's quit
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[[ $status -eq 0 ]] || fail "muddle ended with status $status"
+grep -q "recorded the session in $recording" "$work/out.txt" || fail "no word of the recording"
+# Without a sound card the sound libraries say nothing of their own; one line of ours does.
+if grep -qE "^(ALSA lib|AL lib)" "$work/out.txt"; then fail "the sound libraries' own warnings came through"; fi
+
+# The recording replays headless to the same state: the hunt running, the page in view.
+cat >>"$recording" <<'SCN'
+expect active Master/Page05/Scene
+expect inactive Menus/EyeSpyUI/PregameWindow
+SCN
+"$muddle" --headless --data-dir "$work/replay" --scenario "$recording" >"$work/replay.txt" 2>&1 ||
+  fail "the recording did not replay: $(cat "$work/replay.txt")"
+echo "--- the recording:"
+cat "$recording"
+rm -rf "$work"
+echo "window session: passed"
