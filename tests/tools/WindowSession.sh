@@ -22,7 +22,11 @@ fail() {
   exit 1
 }
 
-"$muddle" --page-picker --data-dir "$work/data" --record "$recording" >"$work/out.txt" 2>&1 &
+# In sanitizer builds the window's run skips the leak check at exit: the system's D-Bus client
+# and the GL driver, unloaded by then, leave blocks of their own that cannot be told apart. The
+# headless replay below, and the front end's own window test, keep the check.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$muddle" --page-picker --data-dir "$work/data" --record "$recording" >"$work/out.txt" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
