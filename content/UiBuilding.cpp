@@ -1,6 +1,7 @@
 #include "content/UiBuilding.h"
 
 #include "app/GameButtonFunctions.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,12 +42,18 @@ engine::Image& addImage(engine::SceneObject& object, engine::Color color) {
     return image;
 }
 
+engine::RectTransform& fillParent(engine::SceneObject& object) {
+    auto* area = object.getComponent<engine::RectTransform>();
+    if (!area) area = &object.addComponent<engine::RectTransform>();
+    area->anchorMin = {0, 0};
+    area->anchorMax = {1, 1};
+    area->sizeDelta = {0, 0};
+    return *area;
+}
+
 engine::SceneObject& screenLayer(engine::SceneObject& parent, const std::string& name) {
     engine::SceneObject& layer = parent.createChild(name);
-    auto& area = layer.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
+    fillParent(layer);
     return layer;
 }
 
@@ -61,25 +68,45 @@ engine::Label& labelChild(engine::SceneObject& parent, const std::string& name, 
     return addLabel(uiChild(parent, name, anchor, position, size).object(), "", fontSize, color);
 }
 
-engine::Button& gameButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
-                           engine::Vec2 size, const std::string& key, engine::Color color,
-                           GameButtonFunctions& clicks, std::function<void()> action) {
-    engine::SceneObject& object = uiChild(parent, name, {0.5f, 0.5f}, position, size).object();
+engine::Label& numberChild(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color) {
+    return addLabel(uiChild(parent, name, anchor, position, size).object(), "0", fontSize, color);
+}
+
+engine::Button& makeGameButton(engine::SceneObject& object, engine::Color color, GameButtonFunctions& clicks,
+                               std::vector<std::function<void()>> actions) {
     addImage(object, color);
     auto& button = object.addComponent<engine::Button>();
+    // The buttons' first sound is their click. The page may go before its buttons' actions do.
+    const engine::Ref<GameButtonFunctions> sounds(clicks);
+    button.onClick.add([sounds] {
+        if (sounds) sounds->PlaySound(0);
+    });
+    for (auto& action : actions) button.onClick.add(std::move(action));
+    return button;
+}
+
+engine::Button& gameButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, const std::string& key,
+                           engine::Color color, GameButtonFunctions& clicks,
+                           std::vector<std::function<void()>> actions) {
+    engine::SceneObject& object = uiChild(parent, name, anchor, position, size).object();
+    engine::Button& button = makeGameButton(object, color, clicks, std::move(actions));
     translatedChild(object, "Text", {0.5f, 0.5f}, {0, 0}, size, key);
-    button.onClick.add([&clicks] { clicks.PlaySound(0); });
-    button.onClick.add(std::move(action));
     return button;
 }
 
 engine::SceneObject& gameWindow(engine::SceneObject& parent, const std::string& name, engine::Vec2 size,
-                                engine::Color panelColor) {
+                                engine::Color panelColor, engine::Color dimColor) {
     engine::SceneObject& window = screenLayer(parent, name);
-    addImage(window, engine::Color::fromBytes(0, 0, 0, 110));
+    addImage(window, dimColor);
     addImage(uiChild(window, "Panel", {0.5f, 0.5f}, {0, 0}, size).object(), panelColor);
     window.setActive(false);
     return window;
+}
+
+engine::SceneObject& panelOf(engine::SceneObject& window) {
+    return *window.find("Panel");
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
@@ -30,6 +31,8 @@ engine::Label& addTranslatedLabel(engine::SceneObject& object, const std::string
 engine::Image& addImage(engine::SceneObject& object, engine::Color color);
 
 // The game screens' building blocks.
+// Stretches the object's rectangle (added if it has none) over its parent's.
+engine::RectTransform& fillParent(engine::SceneObject& object);
 // A child that fills its parent's rectangle.
 engine::SceneObject& screenLayer(engine::SceneObject& parent, const std::string& name);
 // A child label showing the language table's text for `key`.
@@ -40,13 +43,25 @@ engine::Label& translatedChild(engine::SceneObject& parent, const std::string& n
 engine::Label& labelChild(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size, float fontSize,
                           engine::Color color = engine::Color::white());
-// A coloured button with a translated caption that clicks through `clicks`, then runs `action`.
-engine::Button& gameButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
-                           engine::Vec2 size, const std::string& key, engine::Color color,
-                           GameButtonFunctions& clicks, std::function<void()> action);
-// A hidden full-screen window: a dimmed screen, which keeps taps off the page behind it, and a
-// centred "Panel" of the given size for the window's contents.
+// A child label showing a number, "0" until the game writes one.
+engine::Label& numberChild(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, float fontSize,
+                           engine::Color color = engine::Color::white());
+// Makes the object a coloured button: a click plays the click of `clicks`, then runs `actions` in
+// turn.
+engine::Button& makeGameButton(engine::SceneObject& object, engine::Color color, GameButtonFunctions& clicks,
+                               std::vector<std::function<void()>> actions);
+// A coloured button with a translated caption (its child "Text"), made by makeGameButton.
+engine::Button& gameButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, const std::string& key,
+                           engine::Color color, GameButtonFunctions& clicks,
+                           std::vector<std::function<void()>> actions);
+// A hidden full-screen window: a screen dimmed in `dimColor`, which keeps taps off the page behind
+// it, and a centred "Panel" of the given size for the window's contents.
 engine::SceneObject& gameWindow(engine::SceneObject& parent, const std::string& name, engine::Vec2 size,
-                                engine::Color panelColor);
+                                engine::Color panelColor,
+                                engine::Color dimColor = engine::Color::fromBytes(0, 0, 0, 110));
+// The "Panel" of a window made by gameWindow.
+engine::SceneObject& panelOf(engine::SceneObject& window);
 
 }  // namespace content

@@ -176,10 +176,6 @@ void addBoardSounds(engine::SceneObject& board, MatchItGameManager& manager) {
     }
 }
 
-engine::SceneObject& panelOf(engine::SceneObject& window) {
-    return *window.find("Panel");
-}
-
 // Time and best time along the top of the screen, and the pause button.
 void buildTopBar(engine::SceneObject& display, MatchItUI& ui, MatchItGameManager& manager,
                  GameButtonFunctions& clicks) {
@@ -197,11 +193,9 @@ void buildTopBar(engine::SceneObject& display, MatchItUI& ui, MatchItGameManager
     ui.bestTimeDisplayText = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {420, 110}, 80);
 
     engine::SceneObject& pause = uiChild(bar, "PauseButton", {0, 0.5f}, {985, 0}, {130, 130}).object();
-    addImage(pause, kPauseButton);
+    engine::Button& pauseButton =
+        makeGameButton(pause, kPauseButton, clicks, {[&manager] { manager.PauseRound(); }});
     labelChild(pause, "Symbol", {0.5f, 0.5f}, {0, 0}, {130, 130}, 70).text = "II";
-    auto& pauseButton = pause.addComponent<engine::Button>();
-    pauseButton.onClick.add([&clicks] { clicks.PlaySound(0); });
-    pauseButton.onClick.add([&manager] { manager.PauseRound(); });
     // While a game runs the phone's back key pauses it.
     bar.addComponent<AndroidBackButtonScript>().exitButton = &pauseButton;
 
@@ -221,8 +215,8 @@ void buildPreGame(engine::SceneObject& display, MatchItUI& ui, MatchItGameManage
     translatedChild(panel, "Description", {0.5f, 0.5f}, {0, -80}, {860, 220}, "MatchItDescription");
     translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-150, -260}, {420, 100}, "BestTimeDisplay", kGold);
     ui.bestTimeWindowText = &labelChild(panel, "BestTime", {0.5f, 0.5f}, {210, -260}, {300, 100}, 80);
-    gameButton(panel, "PlayButton", {0, -470}, {440, 150}, "Play", kPlay, clicks,
-               [&manager] { manager.StartRound(); });
+    gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -470}, {440, 150}, "Play", kPlay, clicks,
+               {[&manager] { manager.StartRound(); }});
     window.setActive(true);
     ui.preGame = &window;
 }
@@ -236,8 +230,8 @@ void buildWon(engine::SceneObject& display, MatchItUI& ui, MatchItGameManager& m
     ui.GameOverText = panel.find("Heading")->getComponent<TranslatorScript>();
     translatedChild(panel, "TimeTitle", {0.5f, 0.5f}, {-150, 60}, {380, 130}, "GameTimeDisplay");
     ui.endRoundTimeText = &labelChild(panel, "Time", {0.5f, 0.5f}, {190, 60}, {300, 130}, 100);
-    gameButton(panel, "PlayAgainButton", {0, -260}, {440, 150}, "Play", kPlay, clicks,
-               [&manager] { manager.StartRound(); });
+    gameButton(panel, "PlayAgainButton", {0.5f, 0.5f}, {0, -260}, {440, 150}, "Play", kPlay, clicks,
+               {[&manager] { manager.StartRound(); }});
     ui.wonUI = &window;
 }
 
@@ -246,8 +240,8 @@ engine::SceneObject& buildPause(engine::SceneObject& canvas, MatchItUI& ui, Matc
     engine::SceneObject& window = gameWindow(canvas, "PauseMenu", {860, 620}, kPanel);
     engine::SceneObject& panel = panelOf(window);
     translatedChild(panel, "Title", {0.5f, 1}, {0, -140}, {800, 180}, "Paused", kGold);
-    gameButton(panel, "ResumeButton", {0, -100}, {440, 150}, "Resume", kPlay, clicks,
-               [&manager] { manager.ResumeRound(); });
+    gameButton(panel, "ResumeButton", {0.5f, 0.5f}, {0, -100}, {440, 150}, "Resume", kPlay, clicks,
+               {[&manager] { manager.ResumeRound(); }});
     window.addComponent<MatchItPauseController>().manager = &manager;
     ui.pauseUI = &window;
     return window;

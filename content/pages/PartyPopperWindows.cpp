@@ -35,8 +35,6 @@ const Color kHeartColor = Color::fromBytes(232, 65, 24);
 const Color kGold = Color::fromBytes(253, 203, 110);
 // Dark enough to read over the busy page.
 const Color kBannerColor = Color::fromBytes(108, 52, 131);
-// The click of every button of the page: the first sound of the game buttons' list.
-constexpr int kClickSound = 0;
 
 // A heart, white on clear, for images to tint.
 std::shared_ptr<engine::Sprite> heartSprite() {
@@ -54,53 +52,6 @@ std::shared_ptr<engine::Sprite> heartSprite() {
     return engine::Sprite::create(texture);
 }
 
-engine::RectTransform& fill(SceneObject& object) {
-    auto* rect = object.getComponent<engine::RectTransform>();
-    if (!rect) rect = &object.addComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return *rect;
-}
-
-SceneObject& fullScreen(SceneObject& parent, const std::string& name) {
-    SceneObject& object = parent.createChild(name);
-    fill(object);
-    return object;
-}
-
-engine::Label& translated(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                          const std::string& key, Color color = Color::white()) {
-    return addTranslatedLabel(uiChild(parent, name, anchor, {0, 0}, size).object(), key, color);
-}
-
-engine::Label& value(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
-    return addLabel(uiChild(parent, name, anchor, {0, 0}, size).object(), "0", fontSize, kGold);
-}
-
-// A coloured button: a click plays the page's click, then `action`.
-engine::Button& clickable(SceneObject& object, Color color, GameButtonFunctions& clicks,
-                          std::function<void()> action) {
-    addImage(object, color);
-    auto& pressed = object.addComponent<engine::Button>();
-    const engine::Ref<GameButtonFunctions> sounds(clicks);
-    pressed.onClick.add([sounds] {
-        if (sounds) sounds->PlaySound(kClickSound);
-    });
-    pressed.onClick.add(std::move(action));
-    return pressed;
-}
-
-// A button with a translated caption.
-engine::Button& button(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                       const std::string& key, Color color, GameButtonFunctions& clicks,
-                       std::function<void()> action) {
-    SceneObject& object = uiChild(parent, name, anchor, {0, 0}, size).object();
-    engine::Button& pressed = clickable(object, color, clicks, std::move(action));
-    translated(object, "Text", {0.5f, 0.5f}, size, key);
-    return pressed;
-}
-
 // The manager's operations as button actions; the page may go before its buttons' actions do.
 std::function<void()> call(GameManagePie& manager, void (GameManagePie::*operation)()) {
     const engine::Ref<GameManagePie> target(manager);
@@ -109,21 +60,17 @@ std::function<void()> call(GameManagePie& manager, void (GameManagePie::*operati
     };
 }
 
+// A hidden window in the page's colours; returns its panel.
 SceneObject& window(SceneObject& parent, const std::string& name, Vec2 panelSize) {
-    SceneObject& object = fullScreen(parent, name);
-    addImage(object, kDimColor);
-    SceneObject& panel = uiChild(object, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize).object();
-    addImage(panel, kPanelColor);
-    object.setActive(false);
-    return panel;
+    return panelOf(gameWindow(parent, name, panelSize, kPanelColor, kDimColor));
 }
 
 void buildHud(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clicks) {
-    SceneObject& hud = fullScreen(ui, "Hud");
-    translated(hud, "ScoreTitle", {0.14f, 0.955f}, {260, 80}, "ScoreDisplay");
-    manager.pointsDisplay = &value(hud, "Points", {0.32f, 0.955f}, {160, 80}, 56);
-    translated(hud, "BestTitle", {0.14f, 0.91f}, {260, 70}, "BestDisplay");
-    manager.highScoreDisplay = &value(hud, "Best", {0.32f, 0.91f}, {160, 70}, 40);
+    SceneObject& hud = screenLayer(ui, "Hud");
+    translatedChild(hud, "ScoreTitle", {0.14f, 0.955f}, {0, 0}, {260, 80}, "ScoreDisplay");
+    manager.pointsDisplay = &numberChild(hud, "Points", {0.32f, 0.955f}, {0, 0}, {160, 80}, 56, kGold);
+    translatedChild(hud, "BestTitle", {0.14f, 0.91f}, {0, 0}, {260, 70}, "BestDisplay");
+    manager.highScoreDisplay = &numberChild(hud, "Best", {0.32f, 0.91f}, {0, 0}, {160, 70}, 40, kGold);
 
     const std::shared_ptr<engine::Sprite> heart = heartSprite();
     engine::Ref<SceneObject>* lives[] = {&manager.life1, &manager.life2, &manager.life3};
@@ -136,7 +83,7 @@ void buildHud(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clic
     }
 
     SceneObject& pause = uiChild(hud, "PauseButton", {0.92f, 0.94f}, {0, 0}, {120, 120}).object();
-    clickable(pause, kButtonColor, clicks, call(manager, &GameManagePie::Pause));
+    makeGameButton(pause, kButtonColor, clicks, {call(manager, &GameManagePie::Pause)});
     addLabel(uiChild(pause, "Text", {0.5f, 0.5f}, {0, 0}, {120, 120}).object(), "II", 60);
 
     SceneObject& banner = uiChild(hud, "Banner", {0.5f, 0.62f}, {0, 0}, {1060, 320}).object();
@@ -147,35 +94,37 @@ void buildHud(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clic
 void buildStartMenu(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clicks) {
     SceneObject& panel = window(ui, "StartMenu", {940, 1060});
     manager.gameInitMenu = panel.parent();
-    translated(panel, "Title", {0.5f, 0.85f}, {900, 200}, "PartyPopperTitle", kGold);
-    translated(panel, "Description", {0.5f, 0.55f}, {820, 360}, "PartyPopperDescription");
-    button(panel, "PlayButton", {0.5f, 0.18f}, {520, 170}, "Play", kPlayColor, clicks,
-           call(manager, &GameManagePie::GameInitializer));
+    translatedChild(panel, "Title", {0.5f, 0.85f}, {0, 0}, {900, 200}, "PartyPopperTitle", kGold);
+    translatedChild(panel, "Description", {0.5f, 0.55f}, {0, 0}, {820, 360}, "PartyPopperDescription");
+    gameButton(panel, "PlayButton", {0.5f, 0.18f}, {0, 0}, {520, 170}, "Play", kPlayColor, clicks,
+               {call(manager, &GameManagePie::GameInitializer)});
 }
 
 SceneObject& buildPauseWindow(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clicks) {
     SceneObject& panel = window(ui, "PauseMenu", {900, 820});
     manager.pauseWindow = panel.parent();
-    translated(panel, "Title", {0.5f, 0.8f}, {860, 160}, "Paused", kGold);
-    button(panel, "ResumeButton", {0.5f, 0.48f}, {560, 150}, "Resume", kPlayColor, clicks,
-           call(manager, &GameManagePie::Resume));
-    button(panel, "RestartButton", {0.5f, 0.2f}, {560, 150}, "Restart", kButtonColor, clicks,
-           call(manager, &GameManagePie::ResetGame));
+    translatedChild(panel, "Title", {0.5f, 0.8f}, {0, 0}, {860, 160}, "Paused", kGold);
+    gameButton(panel, "ResumeButton", {0.5f, 0.48f}, {0, 0}, {560, 150}, "Resume", kPlayColor, clicks,
+               {call(manager, &GameManagePie::Resume)});
+    gameButton(panel, "RestartButton", {0.5f, 0.2f}, {0, 0}, {560, 150}, "Restart", kButtonColor, clicks,
+               {call(manager, &GameManagePie::ResetGame)});
     return *panel.parent();
 }
 
 void buildGameOverWindow(SceneObject& ui, GameManagePie& manager, GameButtonFunctions& clicks) {
     SceneObject& panel = window(ui, "GameOverWindow", {940, 900});
     manager.gameOverWindow = panel.parent();
-    manager.gameOverText =
-        translated(panel, "Heading", {0.5f, 0.83f}, {900, 170}, GameManagePie::kGameOverKey, kGold)
-            .getComponent<TranslatorScript>();
-    translated(panel, "ScoreTitle", {0.33f, 0.6f}, {400, 120}, "ScoreWindow");
-    manager.gameOverScoreValue = &value(panel, "ScoreValue", {0.7f, 0.6f}, {300, 120}, 80);
-    translated(panel, "BestTitle", {0.33f, 0.42f}, {400, 100}, "BestWindow");
-    manager.gameOverBestValue = &value(panel, "BestValue", {0.7f, 0.42f}, {300, 100}, 60);
-    button(panel, "RestartButton", {0.5f, 0.16f}, {560, 150}, "Restart", kPlayColor, clicks,
-           call(manager, &GameManagePie::ResetGame));
+    manager.gameOverText = translatedChild(panel, "Heading", {0.5f, 0.83f}, {0, 0}, {900, 170},
+                                           GameManagePie::kGameOverKey, kGold)
+                               .getComponent<TranslatorScript>();
+    translatedChild(panel, "ScoreTitle", {0.33f, 0.6f}, {0, 0}, {400, 120}, "ScoreWindow");
+    manager.gameOverScoreValue =
+        &numberChild(panel, "ScoreValue", {0.7f, 0.6f}, {0, 0}, {300, 120}, 80, kGold);
+    translatedChild(panel, "BestTitle", {0.33f, 0.42f}, {0, 0}, {400, 100}, "BestWindow");
+    manager.gameOverBestValue =
+        &numberChild(panel, "BestValue", {0.7f, 0.42f}, {0, 0}, {300, 100}, 60, kGold);
+    gameButton(panel, "RestartButton", {0.5f, 0.16f}, {0, 0}, {560, 150}, "Restart", kPlayColor, clicks,
+               {call(manager, &GameManagePie::ResetGame)});
 }
 
 }  // namespace
@@ -183,7 +132,7 @@ void buildGameOverWindow(SceneObject& ui, GameManagePie& manager, GameButtonFunc
 SceneObject& buildWindows(SceneObject& pageScene, GameManagePie& manager, GameButtonFunctions& clicks) {
     SceneObject& ui = pageScene.createChild("Ui");
     ui.addComponent<engine::Canvas>().sortingOrder = 50;
-    fill(ui);
+    fillParent(ui);
     buildHud(ui, manager, clicks);
     buildStartMenu(ui, manager, clicks);
     SceneObject& pauseWindow = buildPauseWindow(ui, manager, clicks);

@@ -284,50 +284,8 @@ void letCloudsOverlap(const RanchGameControllerScript& controller, engine::Physi
 
 // --- the windows ---------------------------------------------------------------------------------
 
-SceneObject& screenLayer(SceneObject& parent, const std::string& name) {
-    SceneObject& layer = parent.createChild(name);
-    auto& area = layer.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
-    return layer;
-}
-
-engine::Label& translated(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                          const std::string& key, Color color = Color::white()) {
-    return addTranslatedLabel(uiChild(parent, name, anchor, position, size).object(), key, color);
-}
-
-engine::Label& number(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                      float fontSize) {
-    return addLabel(uiChild(parent, name, anchor, position, size).object(), "0", fontSize);
-}
-
-// A button with a click sound and its actions; `key` names its label in the language table.
-engine::Button& button(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                       const std::string& key, Color color, GameButtonFunctions& buttons,
-                       std::vector<std::function<void()>> actions) {
-    SceneObject& object = uiChild(parent, name, {0.5f, 0.5f}, position, size).object();
-    addImage(object, color);
-    translated(object, "Text", {0.5f, 0.5f}, {0, 0}, size, key);
-    auto& clickable = object.addComponent<engine::Button>();
-    clickable.onClick.add([&buttons] { buttons.PlaySound(0); });
-    for (auto& action : actions) clickable.onClick.add(std::move(action));
-    return clickable;
-}
-
-// A darkened screen with a panel in the middle; hidden until opened.
-SceneObject& window(SceneObject& canvas, const std::string& name, Vec2 size) {
-    SceneObject& layer = screenLayer(canvas, name);
-    addImage(layer, Color::fromBytes(0, 0, 0, 120));
-    addImage(uiChild(layer, "Panel", {0.5f, 0.5f}, {0, 0}, size).object(), kPanel);
-    layer.setActive(false);
-    return layer;
-}
-
-SceneObject& panelOf(SceneObject& window) {
-    return *window.find("Panel");
-}
+// Behind the windows the page stays in sight, a little darker.
+const Color kWindowDim = Color::fromBytes(0, 0, 0, 120);
 
 struct Windows {
     SceneObject& start;
@@ -340,48 +298,46 @@ void addHud(SceneObject& canvas, RanchGameControllerScript& game, GameButtonFunc
     SceneObject& hud = screenLayer(canvas, "Hud");
     SceneObject& bar = uiChild(hud, "Bar", {0.5f, 1}, {0, -100}, {1080, 200}).object();
     addImage(bar, kBar);
-    translated(bar, "ScoreTitle", {0, 0.5f}, {150, 40}, {260, 90}, "ScoreDisplay", kTitle);
-    game.scoreDisplay = &number(bar, "Score", {0, 0.5f}, {150, -40}, {260, 100}, 80);
-    translated(bar, "BestTitle", {0, 0.5f}, {480, 40}, {260, 90}, "BestDisplay", kTitle);
-    game.highScoreDisplay = &number(bar, "Best", {0, 0.5f}, {480, -40}, {260, 100}, 64);
+    translatedChild(bar, "ScoreTitle", {0, 0.5f}, {150, 40}, {260, 90}, "ScoreDisplay", kTitle);
+    game.scoreDisplay = &numberChild(bar, "Score", {0, 0.5f}, {150, -40}, {260, 100}, 80);
+    translatedChild(bar, "BestTitle", {0, 0.5f}, {480, 40}, {260, 90}, "BestDisplay", kTitle);
+    game.highScoreDisplay = &numberChild(bar, "Best", {0, 0.5f}, {480, -40}, {260, 100}, 64);
 
     SceneObject& pauseButton = uiChild(bar, "PauseButton", {1, 0.5f}, {-110, 0}, {130, 130}).object();
-    addImage(pauseButton, kResume);
+    makeGameButton(
+        pauseButton, kResume, buttons,
+        {[&buttons, &pause] { buttons.OpenMenu(pause); }, [&buttons] { buttons.SetTimeScale(0); }});
     addLabel(uiChild(pauseButton, "Symbol", {0.5f, 0.5f}, {0, 0}, {130, 130}).object(), "II", 70);
-    auto& pauseClick = pauseButton.addComponent<engine::Button>();
-    pauseClick.onClick.add([&buttons] { buttons.PlaySound(0); });
-    pauseClick.onClick.add([&buttons, &pause] { buttons.OpenMenu(pause); });
-    pauseClick.onClick.add([&buttons] { buttons.SetTimeScale(0); });
 }
 
 Windows addWindows(SceneObject& canvas, RanchGameControllerScript& game, GameButtonFunctions& buttons) {
-    SceneObject& start = window(canvas, "StartWindow", {940, 1100});
+    SceneObject& start = gameWindow(canvas, "StartWindow", {940, 1100}, kPanel, kWindowDim);
     SceneObject& startPanel = panelOf(start);
-    translated(startPanel, "Title", {0.5f, 1}, {0, -150}, {880, 200}, "PlatformerTitle", kTitle);
-    translated(startPanel, "Description", {0.5f, 0.5f}, {0, 40}, {840, 400}, "PlatformerDescription");
-    button(startPanel, "PlayButton", {0, -380}, {440, 150}, "Play", kPlay, buttons,
-           {[&buttons, &start] { buttons.CloseMenu(start); }, [&buttons] { buttons.SetTimeScale(1); },
-            [&game] { game.StartGame(); }});
+    translatedChild(startPanel, "Title", {0.5f, 1}, {0, -150}, {880, 200}, "PlatformerTitle", kTitle);
+    translatedChild(startPanel, "Description", {0.5f, 0.5f}, {0, 40}, {840, 400}, "PlatformerDescription");
+    gameButton(startPanel, "PlayButton", {0.5f, 0.5f}, {0, -380}, {440, 150}, "Play", kPlay, buttons,
+               {[&buttons, &start] { buttons.CloseMenu(start); }, [&buttons] { buttons.SetTimeScale(1); },
+                [&game] { game.StartGame(); }});
 
-    SceneObject& pause = window(canvas, "PauseMenu", {900, 900});
+    SceneObject& pause = gameWindow(canvas, "PauseMenu", {900, 900}, kPanel, kWindowDim);
     SceneObject& pausePanel = panelOf(pause);
-    translated(pausePanel, "Title", {0.5f, 1}, {0, -150}, {860, 180}, "Paused", kTitle);
-    button(pausePanel, "ResumeButton", {0, 20}, {480, 150}, "Resume", kResume, buttons,
-           {[&buttons, &pause] { buttons.CloseMenu(pause); }, [&buttons] { buttons.SetTimeScale(1); }});
-    button(pausePanel, "RestartButton", {0, -220}, {480, 150}, "Restart", kRestart, buttons,
-           {[&buttons, &pause] { buttons.CloseMenu(pause); }, [&game] { game.ResetGame(); }});
+    translatedChild(pausePanel, "Title", {0.5f, 1}, {0, -150}, {860, 180}, "Paused", kTitle);
+    gameButton(pausePanel, "ResumeButton", {0.5f, 0.5f}, {0, 20}, {480, 150}, "Resume", kResume, buttons,
+               {[&buttons, &pause] { buttons.CloseMenu(pause); }, [&buttons] { buttons.SetTimeScale(1); }});
+    gameButton(pausePanel, "RestartButton", {0.5f, 0.5f}, {0, -220}, {480, 150}, "Restart", kRestart, buttons,
+               {[&buttons, &pause] { buttons.CloseMenu(pause); }, [&game] { game.ResetGame(); }});
 
-    SceneObject& over = window(canvas, "GameOverWindow", {900, 1000});
+    SceneObject& over = gameWindow(canvas, "GameOverWindow", {900, 1000}, kPanel, kWindowDim);
     SceneObject& overPanel = panelOf(over);
-    game.gameOverText =
-        translated(overPanel, "Heading", {0.5f, 1}, {0, -140}, {860, 180}, platformer::kGameOverKey, kTitle)
-            .getComponent<TranslatorScript>();
-    translated(overPanel, "ScoreTitle", {0.5f, 0.5f}, {-130, 170}, {420, 130}, "ScoreWindow");
-    game.gameOverScoreValue = &number(overPanel, "ScoreValue", {0.5f, 0.5f}, {210, 170}, {260, 130}, 90);
-    translated(overPanel, "BestTitle", {0.5f, 0.5f}, {-130, 20}, {420, 110}, "BestWindow");
-    game.gameOverBestValue = &number(overPanel, "BestValue", {0.5f, 0.5f}, {210, 20}, {260, 110}, 70);
-    button(overPanel, "RestartButton", {0, -300}, {480, 150}, "Restart", kRestart, buttons,
-           {[&game] { game.ResetGame(); }});
+    game.gameOverText = translatedChild(overPanel, "Heading", {0.5f, 1}, {0, -140}, {860, 180},
+                                        platformer::kGameOverKey, kTitle)
+                            .getComponent<TranslatorScript>();
+    translatedChild(overPanel, "ScoreTitle", {0.5f, 0.5f}, {-130, 170}, {420, 130}, "ScoreWindow");
+    game.gameOverScoreValue = &numberChild(overPanel, "ScoreValue", {0.5f, 0.5f}, {210, 170}, {260, 130}, 90);
+    translatedChild(overPanel, "BestTitle", {0.5f, 0.5f}, {-130, 20}, {420, 110}, "BestWindow");
+    game.gameOverBestValue = &numberChild(overPanel, "BestValue", {0.5f, 0.5f}, {210, 20}, {260, 110}, 70);
+    gameButton(overPanel, "RestartButton", {0.5f, 0.5f}, {0, -300}, {480, 150}, "Restart", kRestart, buttons,
+               {[&game] { game.ResetGame(); }});
     return {start, pause, over};
 }
 
@@ -408,10 +364,7 @@ void buildDariosAdventure(Page page) {
 
     SceneObject& canvas = scene.createChild("GameCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = 50;
-    auto& area = canvas.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
+    fillParent(canvas);
     engine::AudioSource& click = addSound(canvas, TapSound::Pop, 0.6f);
     auto& buttons = canvas.addComponent<GameButtonFunctions>();
     buttons.uISounds = {click.clip};

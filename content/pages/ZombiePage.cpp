@@ -158,10 +158,6 @@ void addZombie(engine::SceneObject& parent, int index, const Lane& lane, GameEng
     controller.zombieParticle = &burst;
 }
 
-engine::SceneObject& panelOf(engine::SceneObject& window) {
-    return *window.find("Panel");
-}
-
 void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameButtonFunctions& clicks) {
     engine::SceneObject& hud = screenLayer(canvas, "Hud");
     engine::SceneObject& bar = uiChild(hud, "Bar", {0.5f, 1}, {0, -120}, {1080, 240}).object();
@@ -185,11 +181,8 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
     layer.highScoreDisplay = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {370, 110}, 80);
 
     engine::SceneObject& pause = uiChild(bar, "PauseButton", {0, 0.5f}, {1010, 0}, {110, 110}).object();
-    addImage(pause, kPauseButton);
+    makeGameButton(pause, kPauseButton, clicks, {[&layer] { layer.Pause(); }});
     labelChild(pause, "Symbol", {0.5f, 0.5f}, {0, 0}, {110, 110}, 70).text = "II";
-    auto& pauseButton = pause.addComponent<engine::Button>();
-    pauseButton.onClick.add([&clicks] { clicks.PlaySound(0); });
-    pauseButton.onClick.add([&layer] { layer.Pause(); });
 
     // Games scored by lives show three hearts instead of the clock.
     engine::SceneObject& hearts = uiChild(hud, "HeartsWindow", {0.5f, 1}, {0, -320}, {480, 140}).object();
@@ -214,8 +207,8 @@ void buildStartMenu(engine::SceneObject& canvas, GameEngineLayerHandler& layer, 
     picture.sprite = pumpkinZombieSprite(canvas.engine(), 0);
     picture.preserveAspect = true;
     translatedChild(panel, "Description", {0.5f, 0}, {0, 330}, {860, 200}, "ZombieDescription");
-    gameButton(panel, "PlayButton", {0, -500}, {440, 150}, "Play", kPlay, clicks,
-               [&layer] { layer.BeginGame(); });
+    gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -500}, {440, 150}, "Play", kPlay, clicks,
+               {[&layer] { layer.BeginGame(); }});
     layer.gameInitMenu = &menu;
 }
 
@@ -224,10 +217,10 @@ engine::SceneObject& buildPauseWindow(engine::SceneObject& canvas, GameEngineLay
     engine::SceneObject& pause = gameWindow(canvas, "PauseWindow", {860, 760}, kPanel);
     engine::SceneObject& panel = panelOf(pause);
     translatedChild(panel, "Title", {0.5f, 1}, {0, -130}, {800, 160}, "Paused", kPumpkinText);
-    gameButton(panel, "ResumeButton", {0, 20}, {440, 150}, "Resume", kPlay, clicks,
-               [&layer] { layer.Unpause(); });
-    gameButton(panel, "RestartButton", {0, -190}, {440, 150}, "Restart", kQuiet, clicks,
-               [&layer] { layer.ResetGame(); });
+    gameButton(panel, "ResumeButton", {0.5f, 0.5f}, {0, 20}, {440, 150}, "Resume", kPlay, clicks,
+               {[&layer] { layer.Unpause(); }});
+    gameButton(panel, "RestartButton", {0.5f, 0.5f}, {0, -190}, {440, 150}, "Restart", kQuiet, clicks,
+               {[&layer] { layer.ResetGame(); }});
     layer.pauseWindow = &pause;
     return pause;
 }
@@ -243,8 +236,8 @@ void buildGameOverWindow(engine::SceneObject& canvas, GameEngineLayerHandler& la
     layer.gameOverScoreValue = &labelChild(panel, "ScoreValue", {0.5f, 0.5f}, {200, 170}, {360, 130}, 100);
     translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-170, 20}, {400, 120}, "BestWindow");
     layer.gameOverBestValue = &labelChild(panel, "BestValue", {0.5f, 0.5f}, {200, 20}, {360, 120}, 80);
-    gameButton(panel, "RestartButton", {0, -300}, {440, 150}, "Restart", kPlay, clicks,
-               [&layer] { layer.ResetGame(); });
+    gameButton(panel, "RestartButton", {0.5f, 0.5f}, {0, -300}, {440, 150}, "Restart", kPlay, clicks,
+               {[&layer] { layer.ResetGame(); }});
     layer.gameOverWindow = &over;
 }
 
