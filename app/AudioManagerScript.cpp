@@ -48,6 +48,14 @@ void AudioManagerScript::selectSong(const music::SongList& songs, int& choice, e
 void AudioManagerScript::onUpdate() {
     if (updateIsGame && gameAudioSource) takeOver(*gameAudioSource, gameplaySongs, gameplaySongChoice);
     if (updateIsFindIt && findItAudioSource) takeOver(*findItAudioSource, findItSongs, findItSongChoice);
+    // A page found straight after another one: the music of the page before that this page does
+    // not play fades out as it would on a hand-back to the main music, instead of playing on
+    // under this page's song.
+    const float step = music::fadeFraction(time().unscaledDeltaTime());
+    if (!updateIsGame && gameAudioSource && gameAudioSource->isPlaying())
+        music::fadeToward(*gameAudioSource, 0, step);
+    if (!updateIsFindIt && findItAudioSource && findItAudioSource->isPlaying())
+        music::fadeOutFindIt(*findItAudioSource, step);
 }
 
 void AudioManagerScript::takeOver(engine::AudioSource& source, const music::SongList& songs, int& choice) {

@@ -43,9 +43,8 @@ void MainAudioManager::handBack() {
             gameVolume = gameAudioSource->volume();
         }
         if (findItAudioSource) {
-            music::fadeToward(*findItAudioSource, 0, step);
+            music::fadeOutFindIt(*findItAudioSource, step);
             findItVolume = findItAudioSource->volume();
-            if (findItVolume <= kFindItStopVolume) findItAudioSource->stop();
         }
         if (gameVolume < kPageMusicQuietVolume && findItVolume < kPageMusicQuietVolume)
             music::fadeToward(*mainAudioSource, 1, step);

@@ -12,7 +12,6 @@
 class MainAudioManager : public engine::Component {
 public:
     static constexpr float kPageMusicQuietVolume = 0.3f;  // below this the main music may rise
-    static constexpr float kFindItStopVolume = 0.2f;      // at or below this the find-it song stops
 
     music::SongList mainSongs;
     engine::Ref<engine::AudioSource> mainAudioSource;

@@ -15,6 +15,11 @@ void fadeToward(engine::AudioSource& source, float target, float fraction) {
     source.setVolume(volume + (target - volume) * fraction);
 }
 
+void fadeOutFindIt(engine::AudioSource& findIt, float fraction) {
+    fadeToward(findIt, 0, fraction);
+    if (findIt.volume() <= kFindItStopVolume) findIt.stop();
+}
+
 void playNextSong(engine::AudioSource& source, const SongList& songs, int& index) {
     if (songs.empty()) return;
     if (index < 0 || index >= static_cast<int>(songs.size())) index = 0;

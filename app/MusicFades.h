@@ -21,6 +21,12 @@ float fadeFraction(double unscaledSeconds, double divisor = 1);
 // Moves the source's volume toward `target` by `fraction` of the distance.
 void fadeToward(engine::AudioSource& source, float target, float fraction);
 
+// The find-it song fades like the others but stops once it is this quiet.
+inline constexpr float kFindItStopVolume = 0.2f;
+
+// One fade step of the find-it source toward silence; at kFindItStopVolume or less it stops.
+void fadeOutFindIt(engine::AudioSource& findIt, float fraction);
+
 // Gives the source the song at `index` and starts it; the index moves on, and past the last song
 // the list starts over. An empty list leaves the source silent.
 void playNextSong(engine::AudioSource& source, const SongList& songs, int& index);

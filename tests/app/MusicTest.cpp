@@ -162,6 +162,39 @@ TEST_F(MusicTest, AFindItSongStillPlayingIsNeitherRestartedNorSilencedWhenAPageT
     EXPECT_DOUBLE_EQ(findItSource.time(), position);
 }
 
+// Found straight after a game page, a hunt page fades the gameplay song out while its own rises,
+// and the other way round the find-it song fades out and stops.
+TEST_F(MusicTest, APageFoundStraightAfterAnotherFadesOutTheMusicItDoesNotPlay) {
+    start(true, false);
+    engine::SceneObject& huntPage = scene.createObject("HuntScene");
+    huntPage.setActive(false);
+    auto& huntMusic = huntPage.addComponent<AudioManagerScript>();
+    huntMusic.findIt = true;
+    huntMusic.findItSongs = songs("FindIt", 2);
+    huntMusic.mainAudioSource = &mainSource;
+    huntMusic.gameAudioSource = &gameSource;
+    huntMusic.findItAudioSource = &findItSource;
+    huntMusic.MainControl = manager;
+    settle();
+    page.setActive(true);
+    player.step(35 * 10);
+    ASSERT_GT(gameSource.volume(), 0.99f);
+
+    page.setActive(false);
+    huntPage.setActive(true);
+    player.step(35 * 10);
+    EXPECT_LT(gameSource.volume(), 0.01f);
+    EXPECT_GT(findItSource.volume(), 0.99f);
+    EXPECT_LT(mainSource.volume(), 0.01f);
+
+    huntPage.setActive(false);
+    page.setActive(true);
+    player.step(35 * 3);
+    EXPECT_FALSE(findItSource.isPlaying());
+    player.step(35 * 7);
+    EXPECT_GT(gameSource.volume(), 0.99f);
+}
+
 TEST_F(MusicTest, BothKindsOnOnePageFadeTheMainMusicTwicePerFrame) {
     start(true, true);
     settle();

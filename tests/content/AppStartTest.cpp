@@ -11,6 +11,7 @@
 #include "content/PageTargets.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/io/FileAccess.h"
 #include "engine/render/Camera.h"
@@ -108,6 +109,41 @@ TEST_F(AppStartTest, TheCountdownGraphicRunsOnUnscaledTimeOverThePauseTime) {
     EXPECT_FLOAT_EQ(animator->speed, 0.4f);
     player.runSeconds(1.25);  // half of 2.5 s: the bar has shrunk to about half
     EXPECT_NEAR(at("Menus/ScanLossBanner/Countdown").transform().localScale().x, 0.5f, 0.05f);
+}
+
+// The music as the app wires it: main songs from the start, gameplay songs on a game page (which
+// stops time), find-it songs on a hunt page, and the main songs again on a page without music.
+TEST_F(AppStartTest, EachKindOfPageBringsItsOwnMusicThroughTheMusicGroup) {
+    start();
+    const auto sources = at("MainAudioManager").getComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 3u);
+    const engine::AudioSource& mainMusic = *sources[0];
+    const engine::AudioSource& gameMusic = *sources[1];
+    const engine::AudioSource& findItMusic = *sources[2];
+    for (const engine::AudioSource* source : sources) {
+        EXPECT_TRUE(source->ignoreListenerPause);
+        EXPECT_EQ(source->outputAudioMixerGroup, mixer().findGroup("Music"));
+    }
+    player.runSeconds(8);
+    EXPECT_TRUE(mainMusic.isPlaying());
+    EXPECT_GT(mainMusic.volume(), 0.99f);
+
+    const auto show = [&](const char* page) {
+        script->find(page);
+        player.runSeconds(8);
+    };
+    show("Page13");
+    EXPECT_EQ(player.engine().time().timeScale(), 0) << "the zombie page waits in its start menu";
+    EXPECT_TRUE(gameMusic.isPlaying());
+    EXPECT_GT(gameMusic.volume(), 0.99f);
+    EXPECT_LT(mainMusic.volume(), 0.01f);
+    show("Page19");
+    EXPECT_TRUE(findItMusic.isPlaying());
+    EXPECT_GT(findItMusic.volume(), 0.99f);
+    EXPECT_LT(gameMusic.volume(), 0.01f);
+    show("FrontCover");
+    EXPECT_GT(mainMusic.volume(), 0.99f);
+    EXPECT_FALSE(findItMusic.isPlaying());
 }
 
 }  // namespace
