@@ -78,6 +78,7 @@ void buildPage05(Page page) {
     engine::SceneObject& scene = page.scene;
     Figure hat = addTopHat(scene, "TopHat", {0, 0, -2}, 2);
     Figure bunny = addBunny(scene, "Bunny", {0, 1.9f, -2});
+    bunny.root.transform().setLocalScale(Vec3::one() * 1.5f);
     makeTappable(bunny, {2, 3.6f, 2});
     auto& script = bunny.root.addComponent<B05_Script>();
     script.JumpA = &addSound(bunny.root, TapSound::Boing);

@@ -169,6 +169,10 @@ void buildShuttleCatch(SceneObject& pageScene) {
             {2.4f, 0.12f, 1.6f});
     addPart(shuttle.body, "Window", PrimitiveType::Sphere, Color::fromBytes(116, 185, 255), {0, 0.24f, 1.4f},
             {0.6f, 0.3f, 0.5f});
+    addPart(shuttle.body, "Nose", PrimitiveType::Sphere, Color::fromBytes(214, 48, 49), {0, 0, 1.9f},
+            {0.9f, 0.9f, 1.2f});
+    addPart(shuttle.body, "Fin", PrimitiveType::Box, Color::fromBytes(214, 48, 49), {0, 0.8f, -1.4f},
+            {0.12f, 1.2f, 0.9f});
     addPart(shuttle.body, "Flame", PrimitiveType::Sphere, Color::fromBytes(255, 159, 67), {0, 0, -2},
             {0.4f, 0.4f, 0.6f});
     addLoopAnimator(shuttle, bob(0.3f, 1.4f));
