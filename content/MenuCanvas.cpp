@@ -7,6 +7,7 @@
 #include "content/ParentMenus.h"
 #include "content/SettingsMenus.h"
 #include "content/UiBuilding.h"
+#include "content/assets/DrawnOnce.h"
 #include "content/assets/HuntPictures.h"
 #include "content/assets/MenuPictures.h"
 #include "content/assets/SoundBank.h"
@@ -84,7 +85,7 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     const ParentMenus parent = buildParentMenus(kit);
 
     // The hunt's display and the achievements menu lie under the menus.
-    const HuntPictures huntPictures = HuntPictures::draw();
+    const HuntPictures& huntPictures = drawnOnce<HuntPictures>(menus.engine(), "Content/HuntPictures");
     const HuntDisplay hunt = buildHuntDisplay(menus, buttons, huntPictures);
     const MainMenu mainMenu = buildMenuButton(kit);
     const AchievementsMenu achievements =

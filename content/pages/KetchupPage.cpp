@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/UiBuilding.h"
+#include "content/assets/DrawnOnce.h"
 #include "content/assets/StickerPictures.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageKit.h"
@@ -55,7 +56,7 @@ engine::Prefab splatTemplate(const std::string& name, SpriteRef picture) {
 }  // namespace
 
 void buildPicnicSplats(engine::SceneObject& pageScene) {
-    const StickerPictures pictures = StickerPictures::draw();
+    const StickerPictures& pictures = drawnOnce<StickerPictures>(pageScene.engine(), "Content/StickerPictures");
 
     engine::SceneObject& picnic = pageScene.createChild("Picnic");
     addBottle(picnic, "Ketchup", {-7.4f, 0, 11}, Color::fromBytes(214, 48, 49), Color::white());

@@ -4,6 +4,7 @@
 
 #include "content/UiBuilding.h"
 #include "content/assets/HuntPictures.h"
+#include "content/assets/DrawnOnce.h"
 #include "content/assets/StickerPictures.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/StickerPageKit.h"
@@ -41,8 +42,8 @@ std::string numbered(const char* prefix, std::size_t n) {
 }  // namespace
 
 void buildStickerBoard(engine::SceneObject& pageScene) {
-    const StickerPictures pictures = StickerPictures::draw();
-    const HuntPictures hunt = HuntPictures::draw();
+    const StickerPictures& pictures = drawnOnce<StickerPictures>(pageScene.engine(), "Content/StickerPictures");
+    const HuntPictures& hunt = drawnOnce<HuntPictures>(pageScene.engine(), "Content/HuntPictures");
 
     addPageSurface(pageScene, engine::Layers::StickerPage);
     auto& board = pageScene.addComponent<StickerGameScript>();

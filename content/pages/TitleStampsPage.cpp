@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/UiBuilding.h"
+#include "content/assets/DrawnOnce.h"
 #include "content/assets/StickerPictures.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/StickerPageKit.h"
@@ -30,7 +31,7 @@ constexpr float kButtonStep = 170;
 }  // namespace
 
 void buildTitleStamps(engine::SceneObject& pageScene) {
-    const StickerPictures pictures = StickerPictures::draw();
+    const StickerPictures& pictures = drawnOnce<StickerPictures>(pageScene.engine(), "Content/StickerPictures");
 
     addPageSurface(pageScene, engine::Layers::TitlePage);
     auto& stamps = pageScene.addComponent<BookOneStickerGameScript>();
