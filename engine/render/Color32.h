@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Color.h"
@@ -20,9 +19,12 @@ struct Color32 {
     Color toColor() const { return Color::fromBytes(r, g, b, a); }
 
 private:
+    // Rounds to the nearest byte (halves up) inline: pictures painted in code convert millions of
+    // these while the main scene is built.
     static std::uint8_t toByte(float v) {
-        const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
-        return static_cast<std::uint8_t>(std::lround(clamped * 255.f));
+        if (!(v > 0)) return 0;  // and NaN
+        if (v >= 1) return 255;
+        return static_cast<std::uint8_t>(v * 255.f + 0.5f);
     }
 };
 
