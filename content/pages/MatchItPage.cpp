@@ -10,6 +10,7 @@
 #include "app/UIPageTargetBehavior.h"
 #include "content/UiBuilding.h"
 #include "content/assets/MatchItAssets.h"
+#include "content/pages/PageCanvas.h"
 #include "content/pages/PageKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -271,11 +272,9 @@ void buildMatchItBoard(Page page, int size, int level) {
     manager.tilePrefab = tileTemplate(engine, manager.tileSpacing * kTileShare);
     addBoardSounds(board, manager);
 
-    engine::SceneObject& canvas = screenLayer(pageScene, "GameCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 50;
-    auto& clicks = canvas.addComponent<GameButtonFunctions>();
-    addSound(canvas, TapSound::Pop, 0.8f);
-    clicks.uISounds = {tapSound(engine, TapSound::Pop)};
+    const PageCanvas gameCanvas = addPageCanvas(pageScene, "GameCanvas", 50);
+    engine::SceneObject& canvas = gameCanvas.root;
+    GameButtonFunctions& clicks = gameCanvas.clicks;
 
     // The display holds the stopwatch among its children, as it looks for it there.
     engine::SceneObject& display = screenLayer(canvas, "Display");

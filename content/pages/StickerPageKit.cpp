@@ -36,12 +36,7 @@ engine::Camera* arCamera(engine::SceneObject& pageScene) {
 }
 
 PageCanvas addPageCanvas(engine::SceneObject& pageScene) {
-    engine::SceneObject& canvas = screenLayer(pageScene, "PageCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = kCanvasOrder;
-    auto& clicks = canvas.addComponent<GameButtonFunctions>();
-    addSound(canvas, TapSound::Pop, 0.8f);
-    clicks.uISounds = {tapSound(pageScene.engine(), TapSound::Pop)};
-    return {canvas, clicks};
+    return addPageCanvas(pageScene, "PageCanvas", kCanvasOrder);
 }
 
 engine::SceneObject& addButtonBar(engine::SceneObject& canvas, float height) {
@@ -61,14 +56,13 @@ engine::Button& pictureButton(engine::SceneObject& parent, const std::string& na
                               GameButtonFunctions& clicks,
                               std::function<void(engine::SceneObject& button)> action) {
     engine::SceneObject& object = uiChild(parent, name, {0.5f, 0.5f}, position, {size, size}).object();
-    engine::Image& image = addImage(object, engine::Color::white());
+    engine::Button& button = makeGameButton(object, engine::Color::white(), clicks,
+                                            {[&object, action = std::move(action)] { action(object); }});
+    auto& image = *object.getComponent<engine::Image>();
     image.sprite = picture;
     image.preserveAspect = true;
-    auto& button = object.addComponent<engine::Button>();
     // A sticker that is not earned yet shows as a faint grey shape.
     button.disabledColor = engine::Color(0.35f, 0.35f, 0.35f, 0.45f);
-    button.onClick.add([&clicks] { clicks.PlaySound(0); });
-    button.onClick.add([&object, action = std::move(action)] { action(object); });
     return button;
 }
 

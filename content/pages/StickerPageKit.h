@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/pages/PageCanvas.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
@@ -28,11 +29,7 @@ void addPageSurface(engine::SceneObject& pageScene, int layer);
 // The AR camera of the main scene, which page taps are cast from (null while there is none).
 engine::Camera* arCamera(engine::SceneObject& pageScene);
 
-// The page's own screen canvas, drawn over the page, with a click sound for its buttons.
-struct PageCanvas {
-    engine::SceneObject& root;
-    GameButtonFunctions& clicks;
-};
+// The page's own screen canvas, "PageCanvas".
 PageCanvas addPageCanvas(engine::SceneObject& pageScene);
 
 // A bar along the bottom of the screen, `height` canvas units tall, for the page's buttons.

@@ -8,6 +8,7 @@
 #include "content/UiBuilding.h"
 #include "content/assets/ZombiePictures.h"
 #include "content/assets/ZombieSounds.h"
+#include "content/pages/PageCanvas.h"
 #include "content/pages/PageKit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -262,11 +263,9 @@ void buildPumpkinZombies(Page page) {
     int index = 0;
     for (const Lane& lane : kLanes) addZombie(zombies, index++, lane, layer, manager);
 
-    engine::SceneObject& canvas = screenLayer(pageScene, "GameCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 50;
-    auto& clicks = canvas.addComponent<GameButtonFunctions>();
-    addSound(canvas, TapSound::Pop, 0.8f);
-    clicks.uISounds = {tapSound(engine, TapSound::Pop)};
+    const PageCanvas gameCanvas = addPageCanvas(pageScene, "GameCanvas", 50);
+    engine::SceneObject& canvas = gameCanvas.root;
+    GameButtonFunctions& clicks = gameCanvas.clicks;
     buildHud(canvas, layer, clicks);
     buildStartMenu(canvas, layer, clicks);
     engine::SceneObject& pause = buildPauseWindow(canvas, layer, clicks);
