@@ -27,7 +27,10 @@ struct CommandLine {
     bool extendedTracking = false;
     bool pagePicker = false;
 
-    bool usesCameraTracker() const { return scenario.empty() && !pagePicker; }
+    // The demo tour finds its pages itself, unless a camera or a recording is named.
+    bool usesCameraTracker() const {
+        return scenario.empty() && !pagePicker && (!demo || camera || !video.empty());
+    }
 
     // Nothing (and a message on err) when the arguments make no sense.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);

@@ -38,6 +38,13 @@ bool startScreenshots(AppLauncher& app, const std::string& directory, int every)
     return true;
 }
 
+void showLoadingScreen(AppLauncher& app) {
+    // The third frame, when the bar is well on its way and the title is up.
+    constexpr std::int64_t kLoadingFrame = 3;
+    if (auto* shots = app.engine().findSystem<engine::ScreenshotSystem>(); shots && shots->started())
+        shots->alsoWrite(kLoadingFrame);
+}
+
 std::size_t screenshotsWritten(AppLauncher& app) {
     const auto* shots = app.engine().findSystem<engine::ScreenshotSystem>();
     return shots ? shots->written().size() : 0;

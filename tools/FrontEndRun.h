@@ -15,6 +15,9 @@ struct CommandLine;
 // offscreen context can be made.
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every);
 
+// With screenshots on, also a picture of the loading screen, whatever --every says.
+void showLoadingScreen(AppLauncher& app);
+
 // How many pictures the headless screenshots have written so far.
 std::size_t screenshotsWritten(AppLauncher& app);
 

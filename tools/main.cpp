@@ -107,6 +107,7 @@ int runApp(const CommandLine& options) {
 
 #ifdef MUDDLE_HAS_FRONTEND
     if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every)) return 1;
+    if (options.demo) showLoadingScreen(app);
     if (!headless) {
         const int windowStatus = runWindowedApp(app, options);
         return finishRecording(recorder, options.record) ? windowStatus : 1;
@@ -132,7 +133,7 @@ int runApp(const CommandLine& options) {
         runner.setRecorder(&recorder);
         status = runner.runFile(options.scenario);
     } else if (options.demo && !app.camera()) {
-        runDemoTour(app);
+        status = runDemoTour(app, std::cerr);
     } else if (options.demo && !options.frames) {
         app.player().runSeconds(kDemoSeconds);
     }

@@ -45,8 +45,9 @@ const std::vector<std::string>& ScreenshotSystem::written() const {
 }
 
 void ScreenshotSystem::endOfFrame() {
-    if (!view_ || !shots_->wants(engine_.time().frameCount())) return;
-    shots_->write(engine_.time().frameCount(), capture());
+    const std::int64_t frame = engine_.time().frameCount();
+    if (!view_ || !(shots_->wants(frame) || alsoWrite_.erase(frame) > 0)) return;
+    shots_->write(frame, capture());
 }
 
 }  // namespace engine

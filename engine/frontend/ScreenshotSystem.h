@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
     // The camera picture behind the scene; without a source, an empty table top.
     void setBackgroundSource(BackgroundSource source) { background_ = std::move(source); }
 
+    // Also writes this frame, whatever `every` says (a moment a run wants to show).
+    void alsoWrite(std::int64_t frame) { alsoWrite_.insert(frame); }
+
     // The current frame as it would be written.
     PixelImage capture();
     const std::vector<std::string>& written() const;
@@ -45,6 +50,7 @@ private:
     std::unique_ptr<Screenshotter> shots_;
     BackgroundSource background_;
     TextureHandle tableTop_;
+    std::set<std::int64_t> alsoWrite_;
 };
 
 }  // namespace engine
