@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/frontend/FramePacer.h"
 #include "engine/frontend/PagePicker.h"
@@ -69,7 +71,7 @@ TEST(FramePacerTest, NextFrameIsOnePeriodAfterTheLastUnlessItIsAlreadyLate) {
 }
 
 TEST(ScreenshotterTest, WritesEveryNthFrameAsPng) {
-    const auto dir = std::filesystem::temp_directory_path() / "muddle_screenshotter_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("muddle_screenshotter_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Screenshotter shots((dir / "nested").string(), 5);
     EXPECT_FALSE(shots.wants(0));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "OffscreenFixture.h"
 #include "engine/core/HeadlessPlayer.h"
@@ -161,7 +163,7 @@ TEST(SceneCollectorTest, ChangedTexturesShowAfterApply) {
 }
 
 TEST(ScreenshotSystemTest, HeadlessRunWritesEveryNthFrame) {
-    const auto dir = std::filesystem::temp_directory_path() / "muddle_headless_frames";
+    const auto dir = std::filesystem::temp_directory_path() / ("muddle_headless_frames_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     SmallScene scene;
     std::vector<std::string> written;
