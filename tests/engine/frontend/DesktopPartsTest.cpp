@@ -71,7 +71,8 @@ TEST(FramePacerTest, NextFrameIsOnePeriodAfterTheLastUnlessItIsAlreadyLate) {
 }
 
 TEST(ScreenshotterTest, WritesEveryNthFrameAsPng) {
-    const auto dir = std::filesystem::temp_directory_path() / ("muddle_screenshotter_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("muddle_screenshotter_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Screenshotter shots((dir / "nested").string(), 5);
     EXPECT_FALSE(shots.wants(0));

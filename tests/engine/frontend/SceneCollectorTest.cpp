@@ -163,7 +163,8 @@ TEST(SceneCollectorTest, ChangedTexturesShowAfterApply) {
 }
 
 TEST(ScreenshotSystemTest, HeadlessRunWritesEveryNthFrame) {
-    const auto dir = std::filesystem::temp_directory_path() / ("muddle_headless_frames_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("muddle_headless_frames_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     SmallScene scene;
     std::vector<std::string> written;
