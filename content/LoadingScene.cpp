@@ -28,16 +28,16 @@ void buildLoadingScene(engine::Scene& scene) {
 
     engine::SceneObject& canvasObject = scene.createObject("LoadingCanvas");
     canvasObject.addComponent<engine::Canvas>();
-    auto& background = canvasObject.addComponent<engine::RectTransform>();
-    background.anchorMin = {0, 0};
-    background.anchorMax = {1, 1};
-    background.sizeDelta = {0, 0};
+    fillParent(canvasObject);
     addImage(canvasObject, kBackground).raycastTarget = false;
 
-    auto& title = addLabel(uiChild(canvasObject, "Title", {0.5f, 0.62f}, {0, 0}, {960, 320}).object(), "", 60);
-    auto& loading = addLabel(uiChild(canvasObject, "LoadingText", {0.5f, 0.42f}, {0, 0}, {900, 120}).object(), "", 50);
+    auto& title =
+        addLabel(uiChild(canvasObject, "Title", {0.5f, 0.62f}, {0, 0}, {960, 320}).object(), "", 60);
+    auto& loading =
+        addLabel(uiChild(canvasObject, "LoadingText", {0.5f, 0.42f}, {0, 0}, {900, 120}).object(), "", 50);
 
-    engine::SceneObject& bar = uiChild(canvasObject, "ProgressBar", {0.5f, 0.34f}, {0, 0}, {800, 48}).object();
+    engine::SceneObject& bar =
+        uiChild(canvasObject, "ProgressBar", {0.5f, 0.34f}, {0, 0}, {800, 48}).object();
     addImage(bar, kBarTrack);
     auto& slider = bar.addComponent<engine::Slider>();
     slider.interactable = false;
@@ -46,7 +46,8 @@ void buildLoadingScene(engine::Scene& scene) {
     fill.anchorMax = {1, 1};
     addImage(fill.object(), kBarFill);
     slider.fillRect = &fill;
-    auto& percentage = addLabel(uiChild(canvasObject, "Percentage", {0.5f, 0.28f}, {0, 0}, {400, 80}).object(), "", 44);
+    auto& percentage =
+        addLabel(uiChild(canvasObject, "Percentage", {0.5f, 0.28f}, {0, 0}, {400, 80}).object(), "", 44);
 
     engine::SceneObject& loaderObject = scene.createObject("Loader");
     auto& translator = loaderObject.addComponent<LoadingScreenTranslatorScript>();

@@ -72,10 +72,7 @@ engine::Button& buildScanLossBanner(const MenuKit& kit, engine::SceneObject& ban
 MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     engine::SceneObject& menus = scene.createObject("Menus");
     menus.addComponent<engine::Canvas>().sortingOrder = 100;
-    auto& area = menus.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
+    fillParent(menus);
     auto& buttons = menus.addComponent<UIButtonFunctions>();
     addMenuSounds(menus, buttons);
 
