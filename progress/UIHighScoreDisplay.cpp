@@ -1,5 +1,9 @@
 #include "progress/UIHighScoreDisplay.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonValue.h"
@@ -32,6 +36,15 @@ GameFile fileOf(UIHighScoreDisplay::Game game) {
             return {"/ranchSaveData.json", "score", "0"};
     }
     return {"", "", ""};
+}
+
+// A stored time as a float; a damaged record may hold a number beyond a float's range, which a plain
+// conversion would leave undefined.
+float secondsOf(const engine::Json& value) {
+    if (!value.is_number()) return 0.0f;
+    const double seconds = value.get<double>();
+    if (std::isnan(seconds)) return 0.0f;
+    return static_cast<float>(std::clamp(seconds, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 std::string integerText(const engine::Json& value) {
@@ -80,7 +93,7 @@ std::string UIHighScoreDisplay::ScoreText(Game game, const std::string* fileText
         return game == Game::MatchIt || game == Game::PumpkinZombies ? file.withoutFile : "0";
     switch (game) {
         case Game::PumpkinZombies:
-            return minutesAndSecondsText(value->is_number() ? value->get<float>() : 0.0f);
+            return minutesAndSecondsText(secondsOf(*value));
         case Game::MatchIt:
             return value->is_array() && !value->empty() && (*value)[0].is_string()
                        ? (*value)[0].get<std::string>()

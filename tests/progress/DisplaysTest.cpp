@@ -181,6 +181,8 @@ TEST_F(DisplaysTest, HighScoresAreReadFromTheGamesFiles) {
         {Game::PumpkinZombies, "pumpkinZombiesSaveData.json", R"({"highScore":60.0})", "1:00"},
         {Game::PumpkinZombies, "pumpkinZombiesSaveData.json", R"({"highScore":125.9})", "2:05"},
         {Game::PumpkinZombies, "pumpkinZombiesSaveData.json", nullptr, "0:00"},
+        // A damaged record's time beyond a float: the longest time the text can show, not undefined.
+        {Game::PumpkinZombies, "pumpkinZombiesSaveData.json", R"({"highScore":1e300})", "35791394:07"},
         {Game::PartyPopper, "pieSaveData.json", R"({"highScore":42})", "42"},
         {Game::PartyPopper, "pieSaveData.json", nullptr, "0"},
         {Game::MatchIt, "matchItSaveData.json", "{\n    \"bestTimeString\": [\"1:05\", \"\", \"\"]\n}",
