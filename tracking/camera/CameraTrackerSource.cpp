@@ -60,9 +60,10 @@ std::string CameraTrackerSource::currentTarget() const {
 }
 
 std::vector<TargetObservation> CameraTrackerSource::poll(double /*unscaledTime*/) {
-    cv::Mat next;
-    if (!ended_ && frames_->read(next)) {
-        image_ = next;
+    // Two images take turns, so that reading one allocates nothing and a failed read leaves the
+    // latest image as it was.
+    if (!ended_ && frames_->read(next_)) {
+        cv::swap(image_, next_);
         tracker_.process(image_);
     } else if (!ended_) {
         // The recording is over: whatever was in view is gone.

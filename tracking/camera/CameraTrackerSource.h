@@ -52,6 +52,7 @@ private:
     int smoothedTarget_ = -1;
     std::optional<TargetPose> pose_;
     cv::Mat image_;
+    cv::Mat next_;
     bool ended_ = false;
 };
 

@@ -29,8 +29,9 @@ constexpr int kFeaturesAtFullScale = 450;
 constexpr int kMinFeaturesPerScale = 70;
 constexpr int kFeaturesPerSlantedView = 200;
 constexpr double kSlantSquash = 0.7;
-// Pictures described at once on a cold start, at most.
-constexpr unsigned kMaxDescribers = 8;
+// Pictures described at once on a cold start, at most: each describer holds a painted page and
+// its views (about 8 MB), and six keep a cold start under 150 MB while taking most of the gain.
+constexpr unsigned kMaxDescribers = 6;
 
 cv::Mat toGrey(const cv::Mat& picture) {
     if (picture.channels() == 1) return picture;
