@@ -30,8 +30,6 @@ using engine::SceneObject;
 using engine::Vec2;
 
 const Color kPanelColor = Color::fromBytes(255, 250, 240, 248);
-const Color kTitleColor = Color::fromBytes(108, 92, 231);
-const Color kTextColor = Color::fromBytes(45, 52, 54);
 const Color kTabColor = Color::fromBytes(116, 185, 255);
 const Color kLockColor = Color(0, 0, 0, 0.7f);
 const char* const kTypeNames[] = {"Special", "Glasses", "Horse", "Horseshoe", "TopHat"};
@@ -146,9 +144,9 @@ void buildHighScores(SceneObject& page) {
         SceneObject& line = uiChild(page, row.name, {0.5f, 0.5f}, {0, y}, {900, 240}).object();
         addImage(line, Color::fromBytes(223, 230, 233)).raycastTarget = false;
         addTranslatedLabel(uiChild(line, "Heading", {0.3f, 0.5f}, {0, 0}, {500, 220}).object(),
-                           row.headingKey, kTextColor);
+                           row.headingKey, kHuntTextColor);
         SceneObject& score = uiChild(line, "Score", {0.78f, 0.5f}, {0, 0}, {360, 200}).object();
-        addLabel(score, "0", 110, kTitleColor);
+        addLabel(score, "0", 110, kHuntTitleColor);
         score.addComponent<UIHighScoreDisplay>().game = row.game;
         y -= 280;
     }
@@ -163,10 +161,7 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButt
     // The main menu opens it; the menu button carries the marker a find lights.
     out.achievementsMarker = &marker(menuButton, {60, 60}, pictures);
 
-    auto& area = uiChild(menus, "AchievementsMenu", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    SceneObject& menu = area.object();
+    SceneObject& menu = addScreenArea(menus, "AchievementsMenu");
     out.menu = &menu;
     addImage(menu, Color(0, 0, 0, 0.55f));
     // What the displays marked as presented is written when the menu closes.
@@ -176,7 +171,7 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButt
     SceneObject& panel = uiChild(menu, "Panel", {0.5f, 0.5f}, {0, -20}, {1040, 1640}).object();
     addImage(panel, kPanelColor).sprite = pictures.round;
     addTranslatedLabel(uiChild(panel, "Title", {0.5f, 1}, {0, -90}, {900, 140}).object(), "Achievements",
-                       kTitleColor);
+                       kHuntTitleColor);
     engine::Button& close = addSpriteButton(panel, "CloseButton", {1, 1}, {-70, -70}, {100, 100},
                                             Color::fromBytes(214, 48, 49), pictures.round);
     addLabel(uiChild(close.object(), "X", {0.5f, 0.5f}, {0, 0}, {90, 90}).object(), "X", 60);

@@ -23,8 +23,6 @@ using engine::Color;
 using engine::SceneObject;
 
 const Color kWindowColor = Color::fromBytes(255, 250, 240, 240);
-const Color kTitleColor = Color::fromBytes(108, 92, 231);
-const Color kTextColor = Color::fromBytes(45, 52, 54);
 const Color kPlayColor = Color::fromBytes(0, 184, 148);
 const char* const kTierKeys[] = {"Bronze", "Silver", "Gold"};
 
@@ -77,7 +75,7 @@ SceneObject& buildTierSelector(SceneObject& window, UITrophyTierIndicator& indic
         plate.color = tierColor(tier);
         plate.raycastTarget = false;
         SceneObject& text = uiChild(plate.object(), "Text", {0.5f, 0.5f}, {0, 0}, {200, 80}).object();
-        addTranslatedLabel(text, kTierKeys[tier], kTextColor);
+        addTranslatedLabel(text, kTierKeys[tier], kHuntTextColor);
         SceneObject* lock =
             tier > 0 ? &addPicture(plate.object(), "Lock", {0.5f, 0.5f}, {0, 0}, {120, 120}, pictures.lock)
                             .object()
@@ -104,10 +102,7 @@ SceneObject& buildTierSelector(SceneObject& window, UITrophyTierIndicator& indic
 }  // namespace
 
 HuntDisplay buildHuntDisplay(SceneObject& menus, UIButtonFunctions& buttons, const HuntPictures& pictures) {
-    auto& area = uiChild(menus, "EyeSpyUI", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    SceneObject& hud = area.object();
+    SceneObject& hud = addScreenArea(menus, "EyeSpyUI");
     auto& indicator = hud.addComponent<UITrophyTierIndicator>();
     auto& curtains = hud.addComponent<UIResetEyeSpy>();
     curtains.tierIndicatorScript = &indicator;
@@ -118,10 +113,11 @@ HuntDisplay buildHuntDisplay(SceneObject& menus, UIButtonFunctions& buttons, con
     addImage(window, kWindowColor).sprite = pictures.round;
     indicator.pregameWindow = &window;
     addTranslatedLabel(uiChild(window, "Title", {0.5f, 1}, {0, -90}, {800, 130}).object(), "EyeSpyTitle",
-                       kTitleColor);
+                       kHuntTitleColor);
     addTranslatedLabel(uiChild(window, "FindItem", {0.5f, 1}, {0, -230}, {800, 150}).object(), "FindItem",
-                       kTextColor);
-    addTranslatedLabel(uiChild(window, "Hint", {0.5f, 1}, {0, -350}, {800, 80}).object(), "Hint", kTextColor);
+                       kHuntTextColor);
+    addTranslatedLabel(uiChild(window, "Hint", {0.5f, 1}, {0, -350}, {800, 80}).object(), "Hint",
+                       kHuntTextColor);
 
     SceneObject& glass = uiChild(window, "MagnifyingGlass", {0.5f, 0.5f}, {0, -20}, {340, 340}).object();
     indicator.handleSprite = &addPicture(glass, "Handle", {0.5f, 0.5f}, {150, -70}, {170, 170});
@@ -135,7 +131,7 @@ HuntDisplay buildHuntDisplay(SceneObject& menus, UIButtonFunctions& buttons, con
     SceneObject& selector = buildTierSelector(window, indicator, curtains, buttons, pictures);
     curtains.tierSelectorDropdown = &selector;
     engine::Button& tiers = addSpriteButton(window, "TierButton", {0.5f, 0}, {-190, 130}, {320, 130},
-                                            kTitleColor, pictures.round);
+                                            kHuntTitleColor, pictures.round);
     addTranslatedLabel(uiChild(tiers.object(), "Text", {0.5f, 0.5f}, {0, 0}, {300, 110}).object(),
                        "Trophies");
     tiers.onClick.add([&selector] { selector.setActive(!selector.activeSelf()); });

@@ -9,6 +9,13 @@
 
 namespace content {
 
+engine::SceneObject& addScreenArea(engine::SceneObject& parent, const std::string& name) {
+    auto& area = uiChild(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    return area.object();
+}
+
 engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite) {
     engine::Image& image =

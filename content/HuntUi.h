@@ -16,6 +16,13 @@ class Sprite;
 // UI pieces shared by the hunt's display and the achievements menu.
 namespace content {
 
+// Their inks: purple titles and dark grey texts.
+inline constexpr engine::Color kHuntTitleColor = engine::Color::fromBytes(108, 92, 231);
+inline constexpr engine::Color kHuntTextColor = engine::Color::fromBytes(45, 52, 54);
+
+// A child over the whole of its parent's rectangle, laid out from its middle.
+engine::SceneObject& addScreenArea(engine::SceneObject& parent, const std::string& name);
+
 // A child showing a sprite in its rectangle, keeping the sprite's shape.
 engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size,
