@@ -43,15 +43,31 @@ SpritePainter::SpritePainter(int size)
 
 SpritePainter& SpritePainter::fill(const Shape& shape, engine::Color color, float outline) {
     const float pixel = 1.0f / static_cast<float>(size_);
-    for (int y = 0; y < size_; ++y)
-        for (int x = 0; x < size_; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) * pixel, (static_cast<float>(y) + 0.5f) * pixel};
-            float distance = shape(p);
-            if (outline > 0) distance = std::abs(distance) - outline / 2;
-            const float coverage = std::clamp(0.5f - distance / pixel, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            engine::Color& out = pixels_[static_cast<std::size_t>(y * size_ + x)];
-            out = over(out, color, coverage);
+    const auto distanceAt = [&](float x, float y) {
+        const float distance = shape({x * pixel, y * pixel});
+        return outline > 0 ? std::abs(distance) - outline / 2 : distance;
+    };
+    // Shapes are distances, which change no faster than the point moves: a block of pixels whose
+    // centre lies farther from the edge than the block's half diagonal (and a pixel to spare) is
+    // wholly outside or wholly inside, and only blocks on the edge are painted pixel by pixel.
+    constexpr int kBlock = 8;
+    const float reach = (std::sqrt(2.0f) * kBlock / 2 + 1) * pixel;
+    for (int by = 0; by < size_; by += kBlock)
+        for (int bx = 0; bx < size_; bx += kBlock) {
+            const int endX = std::min(size_, bx + kBlock), endY = std::min(size_, by + kBlock);
+            const float centre = distanceAt(0.5f * static_cast<float>(bx + endX), 0.5f * static_cast<float>(by + endY));
+            if (centre >= reach) continue;
+            const bool inside = centre <= -reach;
+            for (int y = by; y < endY; ++y)
+                for (int x = bx; x < endX; ++x) {
+                    const float coverage =
+                        inside ? 1.0f
+                               : std::clamp(0.5f - distanceAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) / pixel,
+                                            0.0f, 1.0f);
+                    if (coverage <= 0) continue;
+                    engine::Color& out = pixels_[static_cast<std::size_t>(y * size_ + x)];
+                    out = over(out, color, coverage);
+                }
         }
     return *this;
 }

@@ -15,6 +15,8 @@ namespace content {
 
 // Draws small UI pictures in code: shapes given as signed distances (negative inside), painted
 // over each other with soft, anti-aliased edges. Coordinates run 0..1 across the picture, y up.
+// A shape must change no faster than the point moves (as real distances and their unions and
+// differences do): painting skips the blocks of pixels that lie far from its edge.
 class SpritePainter {
 public:
     using Shape = std::function<float(engine::Vec2)>;
