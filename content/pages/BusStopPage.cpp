@@ -16,7 +16,7 @@ const Color kPole = Color::fromBytes(178, 190, 195);
 
 void addRoad(engine::SceneObject& page) {
     engine::SceneObject& road = page.createChild("Road");
-    road.transform().setLocalPosition({0, 0, 8.4f});
+    road.transform().setLocalPosition({0, 0, 5.2f});
     addPart(road, "Tarmac", PrimitiveType::Box, Color::fromBytes(99, 110, 114), {0, 0.04f, 0},
             {20, 0.08f, 4.8f});
     for (int i = 0; i < 4; ++i)
@@ -26,7 +26,7 @@ void addRoad(engine::SceneObject& page) {
 
 // The bus honks and rolls forward a little, then back to its stop.
 void addBus(engine::SceneObject& page) {
-    Figure bus = addFigureRoot(page, "Bus", {0, 0, 9});
+    Figure bus = addFigureRoot(page, "Bus", {0, 0, 5.6f});
     addPart(bus.body, "Body", PrimitiveType::Box, kBusYellow, {0, 1.5f, 0}, {8.4f, 2.2f, 2.8f});
     addPart(bus.body, "Windows", PrimitiveType::Box, Color::fromBytes(116, 185, 255), {0, 2, -1.42f},
             {7.2f, 0.8f, 0.08f});
@@ -42,7 +42,7 @@ void addBus(engine::SceneObject& page) {
 
 // The traffic light: each tap lights the next colour.
 void addTrafficLight(engine::SceneObject& page) {
-    Figure light = addFigureRoot(page, "TrafficLight", {7.6f, 0, 4});
+    Figure light = addFigureRoot(page, "TrafficLight", {7.6f, 0, 2});
     addPart(light.root, "Pole", PrimitiveType::Cylinder, kPole, {0, 2, 0}, {0.28f, 4, 0.28f});
     addPart(light.body, "Box", PrimitiveType::Box, Color::fromBytes(45, 52, 54), {0, 4.6f, 0},
             {0.8f, 1.8f, 0.6f});
@@ -60,7 +60,7 @@ void addTrafficLight(engine::SceneObject& page) {
 }
 
 void addStopSign(engine::SceneObject& page) {
-    Figure sign = addFigureRoot(page, "BusStopSign", {-7.6f, 0, 4.4f});
+    Figure sign = addFigureRoot(page, "BusStopSign", {-7.6f, 0, 2.2f});
     addPart(sign.root, "Pole", PrimitiveType::Cylinder, kPole, {0, 2.2f, 0}, {0.24f, 4.4f, 0.24f});
     addPart(sign.body, "Plate", PrimitiveType::Cylinder, Color::fromBytes(9, 132, 227), {0, 4.8f, 0},
             {1.6f, 0.12f, 1.6f}, {90, 0, 0});

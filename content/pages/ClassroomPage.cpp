@@ -38,7 +38,7 @@ engine::Animator& addPencil(engine::SceneObject& parent, const std::string& name
 }
 
 Figure addBlackboard(engine::SceneObject& page) {
-    Figure board = addFigureRoot(page, "Blackboard", {0, 0, 12});
+    Figure board = addFigureRoot(page, "Blackboard", {0, 0, 13.4f});
     addPart(board.body, "Frame", PrimitiveType::Box, kDarkWood, {0, 3.2f, 0}, {12.4f, 5.2f, 0.4f});
     addPart(board.body, "Slate", PrimitiveType::Box, Color::fromBytes(39, 84, 62), {0, 3.2f, -0.12f},
             {11.6f, 4.4f, 0.24f});
@@ -48,7 +48,7 @@ Figure addBlackboard(engine::SceneObject& page) {
 
 // The wall clock ticks all the time; a tap rings it, and the ticking waits until the ring is over.
 void addClock(engine::SceneObject& page) {
-    Figure clock = addFigureRoot(page, "Clock", {8, 4, 12});
+    Figure clock = addFigureRoot(page, "Clock", {8, 4, 13.4f});
     addPart(clock.body, "Face", PrimitiveType::Cylinder, Color::white(), {0, 0, -0.3f}, {1.8f, 0.2f, 1.8f},
             {90, 0, 0});
     addPart(clock.body, "Rim", PrimitiveType::Cylinder, Color::fromBytes(214, 48, 49), {0, 0, -0.2f},
@@ -137,7 +137,7 @@ void addGlobe(engine::SceneObject& page) {
 
 // Principal Barnaby paces by the door; a tap slows him right down, the next speeds him up again.
 void addBarnaby(engine::SceneObject& page) {
-    Figure barnaby = addPerson(page, "PrincipalBarnaby", kBarnaby, {-8, 0, 8.4f}, 15);
+    Figure barnaby = addPerson(page, "PrincipalBarnaby", kBarnaby, {-8.4f, 0, 3.2f}, 15);
     makePersonTappable(barnaby, kBarnaby);
     auto& pacing = addLoopAnimator(barnaby, together(slide({1, 0, 0}, 3), sway(4, 3)));
     soundOnTap(barnaby, TapSound::Drum, 0.7f);

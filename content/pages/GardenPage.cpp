@@ -105,7 +105,7 @@ void addWateringCan(engine::SceneObject& page) {
 
 // The apple tree: a tap shakes it, and its apples drop and bounce back in a random order.
 void addAppleTree(engine::SceneObject& page) {
-    Figure tree = addFigureRoot(page, "AppleTree", {6, 0, 8});
+    Figure tree = addFigureRoot(page, "AppleTree", {6.4f, 0, 1});
     addPart(tree.root, "Trunk", PrimitiveType::Cylinder, kBark, {0, 1.8f, 0}, {0.8f, 3.6f, 0.8f});
     addPart(tree.body, "Crown", PrimitiveType::Sphere, kLeaf, {0, 5.2f, 0}, {4.4f, 3.6f, 4});
     makeTappable(tree, {4.4f, 7.2f, 4});

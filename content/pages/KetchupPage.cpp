@@ -59,10 +59,10 @@ void buildPicnicSplats(engine::SceneObject& pageScene) {
     const StickerPictures& pictures = drawnOnce<StickerPictures>(pageScene.engine(), "Content/StickerPictures");
 
     engine::SceneObject& picnic = pageScene.createChild("Picnic");
-    addBottle(picnic, "Ketchup", {-7.4f, 0, 11}, Color::fromBytes(214, 48, 49), Color::white());
-    addBottle(picnic, "Mustard", {7.4f, 0, 11}, Color::fromBytes(246, 185, 59),
+    addBottle(picnic, "Ketchup", {-7.4f, 0, 6.5f}, Color::fromBytes(214, 48, 49), Color::white());
+    addBottle(picnic, "Mustard", {7.4f, 0, 6.5f}, Color::fromBytes(246, 185, 59),
               Color::fromBytes(214, 48, 49));
-    addHotDog(picnic, {0, 0, 11.4f});
+    addHotDog(picnic, {0, 0, 7});
 
     addPageSurface(pageScene, engine::Layers::KetchupPage);
     auto& splatter = pageScene.addComponent<SplatterScript>();

@@ -20,7 +20,7 @@ const Color kRanch = Color::fromBytes(255, 250, 235);
 
 void addCounter(engine::SceneObject& page) {
     engine::SceneObject& counter = page.createChild("Counter");
-    counter.transform().setLocalPosition({0, 0, 9});
+    counter.transform().setLocalPosition({0, 0, 6});
     addPart(counter, "Top", PrimitiveType::Box, kCounter, {0, 1.8f, 0}, {18, 0.4f, 4});
     addPart(counter, "Cupboards", PrimitiveType::Box, Color::fromBytes(129, 236, 236), {0, 0.8f, 0},
             {17.6f, 1.6f, 3.6f});
@@ -40,7 +40,7 @@ void addDario(engine::SceneObject& page) {
 
 // The big ranch dressing bottle: a squeeze and a splash of dressing.
 void addRanchBottle(engine::SceneObject& page) {
-    Figure bottle = addFigureRoot(page, "RanchBottle", {1, 2, 8.4f});
+    Figure bottle = addFigureRoot(page, "RanchBottle", {1, 2, 5.4f});
     addPart(bottle.body, "Bottle", PrimitiveType::Cylinder, kRanch, {0, 1, 0}, {0.9f, 2, 0.9f});
     addPart(bottle.body, "Label", PrimitiveType::Cylinder, Color::fromBytes(0, 184, 148), {0, 1, 0},
             {0.94f, 0.8f, 0.94f});
@@ -57,7 +57,7 @@ void addPots(engine::SceneObject& page) {
     const float pitches[] = {0.8f, 1.0f, 1.3f};
     for (int i = 0; i < 3; ++i) {
         const float size = 1.6f - 0.24f * float(i);
-        Figure pot = addFigureRoot(page, "Pot" + std::to_string(i), {4 + 2 * float(i), 2, 9});
+        Figure pot = addFigureRoot(page, "Pot" + std::to_string(i), {4 + 2 * float(i), 2, 6});
         addPart(pot.root, "Pot", PrimitiveType::Cylinder, kSteel, {0, size / 3, 0},
                 {size, size * 0.66f, size});
         addPart(pot.body, "Lid", PrimitiveType::Cylinder, Color::fromBytes(99, 110, 114), {0, size * 0.7f, 0},
@@ -72,7 +72,7 @@ void addPots(engine::SceneObject& page) {
 
 // The kettle rattles on the stove; a tap whistles and sends it rattling fast, the next calms it.
 void addKettle(engine::SceneObject& page) {
-    Figure kettle = addFigureRoot(page, "Kettle", {-6, 2, 9});
+    Figure kettle = addFigureRoot(page, "Kettle", {-6, 2, 6});
     addPart(kettle.body, "Belly", PrimitiveType::Sphere, Color::fromBytes(255, 118, 117), {0, 0.8f, 0},
             {1.6f, 1.4f, 1.6f});
     addPart(kettle.body, "Spout", PrimitiveType::Cylinder, Color::fromBytes(255, 118, 117), {0.9f, 1, 0},
@@ -104,7 +104,7 @@ void addKettle(engine::SceneObject& page) {
 
 // The toaster's tap throws the toast up (the toast has an animator of its own).
 void addToaster(engine::SceneObject& page) {
-    Figure toaster = addFigureRoot(page, "Toaster", {-3.4f, 2, 9});
+    Figure toaster = addFigureRoot(page, "Toaster", {-3.4f, 2, 6});
     addPart(toaster.body, "Case", PrimitiveType::Box, kSteel, {0, 0.7f, 0}, {1.4f, 1.4f, 1});
     Figure toast = addFigureRoot(toaster.root, "Toast", {0, 1, 0});
     addPart(toast.body, "Slice", PrimitiveType::Box, Color::fromBytes(225, 177, 44), {0, 0.2f, 0},

@@ -20,7 +20,7 @@ const Color kBookColors[] = {Color::fromBytes(214, 48, 49),   Color::fromBytes(9
 
 // The bookshelf: a tap sets its books jumping one after another.
 void addBookshelf(engine::SceneObject& page) {
-    Figure shelf = addFigureRoot(page, "Bookshelf", {-2, 0, 11});
+    Figure shelf = addFigureRoot(page, "Bookshelf", {-2, 0, 13.2f});
     addPart(shelf.root, "Back", PrimitiveType::Box, kShelfWood, {0, 2.8f, 0.4f}, {10, 5.6f, 0.4f});
     addPart(shelf.root, "Shelf", PrimitiveType::Box, kShelfWood, {0, 2, 0}, {10, 0.24f, 1.2f});
     addPart(shelf.root, "Top", PrimitiveType::Box, kShelfWood, {0, 5.6f, 0}, {10, 0.24f, 1.2f});
@@ -41,7 +41,7 @@ void addBookshelf(engine::SceneObject& page) {
 
 // The owl on top of the shelf: hoots in turn, and blinks.
 void addOwl(engine::SceneObject& page) {
-    Figure owl = addFigureRoot(page, "Owl", {2, 5.8f, 11});
+    Figure owl = addFigureRoot(page, "Owl", {2, 5.8f, 13.2f});
     const Color feathers = Color::fromBytes(160, 110, 70);
     addPart(owl.body, "Body", PrimitiveType::Sphere, feathers, {0, 0.7f, 0}, {1.2f, 1.4f, 1});
     addPart(owl.body, "EyeLeft", PrimitiveType::Sphere, Color::fromBytes(255, 234, 167), {-0.26f, 1, -0.44f},

@@ -237,7 +237,7 @@ void addMira(engine::SceneObject& page) {
 // Two swings on one frame, swinging out of step.
 void addSwings(engine::SceneObject& page) {
     engine::SceneObject& frame = page.createChild("SwingFrame");
-    frame.transform().setLocalPosition({1, 0, 9});
+    frame.transform().setLocalPosition({1, 0, 5.5f});
     addPart(frame, "Bar", PrimitiveType::Cylinder, kMetal, {0, 4, 0}, {0.24f, 6, 0.24f}, {0, 0, 90});
     addPart(frame, "PostLeft", PrimitiveType::Cylinder, kMetal, {-3, 2, 0}, {0.24f, 4, 0.24f});
     addPart(frame, "PostRight", PrimitiveType::Cylinder, kMetal, {3, 2, 0}, {0.24f, 4, 0.24f});

@@ -191,7 +191,7 @@ void buildWexleyBiopic(engine::SceneObject& pageScene) {
     controller.boomerang = &addTriggerAnimator(
         boomerang, kIdleState, still(),
         {{kClickTrigger, "Fly", flight, {callAt(0.05f, throwSound, &engine::AudioSource::play)}}});
-    addTree(pageScene, "Tree", {6, 0, 8});
+    addTree(pageScene, "Tree", {6.4f, 0, 2});
     addCloud(pageScene, "Cloud", {-5, 6, 11});
     addCloud(pageScene, "CloudSmall", {3, 6.8f, 12});
 }
@@ -238,7 +238,7 @@ void buildPaperBird(engine::SceneObject& pageScene) {
     bird.addComponent<CardBirdRiseScript>();
     soundOnTap(Figure{bird, model.root}, TapSound::Whistle, 0.5f);
     addCloud(pageScene, "Cloud", {6, 6.4f, 10});
-    addCloud(pageScene, "CloudLow", {-6, 5, 6});
+    addCloud(pageScene, "CloudLow", {-6, 5, 3});
 }
 
 void buildChameleon(engine::SceneObject& pageScene) {

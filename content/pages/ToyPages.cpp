@@ -182,7 +182,7 @@ void buildShuttleCatch(SceneObject& pageScene) {
 
     constexpr float kFallSpeed = 2;
     SceneObject& emitter = pageScene.createChild("Emitter");
-    emitter.transform().setLocalPosition({4, 7.8f, 1});
+    emitter.transform().setLocalPosition({4, 7.8f, -1});
     addPart(emitter, "Tube", PrimitiveType::Cylinder, Color::fromBytes(162, 155, 254), {0, 0.6f, 0},
             {1.8f, 1.6f, 1.8f});
     addPart(emitter, "Mouth", PrimitiveType::Cylinder, Color::fromBytes(45, 52, 54), {0, -0.2f, 0},
@@ -194,7 +194,7 @@ void buildShuttleCatch(SceneObject& pageScene) {
 
     // The hoop the characters drop through: a tap catches one while it is inside.
     SceneObject& zone = pageScene.createChild("CatchZone");
-    zone.transform().setLocalPosition({4, 3.4f, 1});
+    zone.transform().setLocalPosition({4, 3.4f, -1});
     for (int i = 0; i < 12; ++i) {
         const float angle = 6.2831853f * float(i) / 12;
         addPart(zone, "Bead" + std::to_string(i), PrimitiveType::Sphere,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -119,6 +123,60 @@ TEST_F(PageContentTest, EveryTappableFigureCanBeReachedFromTheCamera) {
             EXPECT_EQ(hit->collider.get(), collider)
                 << collider->object().name() << " is hidden behind " << hit->collider->object().name();
         }
+        pageScene.setActive(false);
+    }
+}
+
+// The share of a segment's sight line (camera to a point on the paper) that passes through a
+// primitive mesh's local box: the slab test against the unit box (the cylinder is two units tall).
+bool blocks(const engine::MeshRenderer& mesh, engine::Vec3 from, engine::Vec3 to) {
+    const engine::Transform& t = mesh.object().transform();
+    const engine::Vec3 a = t.inverseTransformPoint(from), b = t.inverseTransformPoint(to);
+    const float halfHeight = mesh.mesh == engine::PrimitiveType::Cylinder ? 1.f : 0.5f;
+    const float lo[3] = {-0.5f, -halfHeight, -0.5f}, hi[3] = {0.5f, halfHeight, 0.5f};
+    const float start[3] = {a.x, a.y, a.z}, delta[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    float enter = 0, leave = 0.98f;  // not the paper itself
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(delta[axis]) < 1e-9f) {
+            if (start[axis] < lo[axis] || start[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - start[axis]) / delta[axis], t1 = (hi[axis] - start[axis]) / delta[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// The printed title stays readable from where the reader's camera first looks at the page: the
+// page's 3D props may stand beside it, but not in front of it.
+TEST_F(PageContentTest, NoPropHidesThePrintedTitle) {
+    const engine::Vec3 camera{0, 27.72f, -16.f};
+    // The title panel: pixels 60..940 across and 60..170 down a 1000 x 1400 picture, 50 to a unit.
+    constexpr float kLeft = -8.8f, kRight = 8.8f, kTop = 12.8f, kBottom = 10.6f;
+    for (const std::string& target : content::pageTargetNames()) {
+        SCOPED_TRACE(target);
+        engine::SceneObject& pageScene = show(target);
+        std::map<std::string, int> hiders;
+        int hidden = 0, samples = 0;
+        for (float x = kLeft; x <= kRight + 1e-3f; x += (kRight - kLeft) / 16)
+            for (float z = kBottom; z <= kTop + 1e-3f; z += (kTop - kBottom) / 4) {
+                ++samples;
+                const engine::Vec3 paper{x, 0, z};
+                bool seen = true;
+                for (const auto* mesh : pageScene.getComponentsInChildren<engine::MeshRenderer>())
+                    if (mesh->isActiveAndEnabled() && blocks(*mesh, camera, paper)) {
+                        ++hiders[mesh->object().name()];
+                        seen = false;
+                    }
+                hidden += seen ? 0 : 1;
+            }
+        std::string names;
+        for (const auto& [name, count] : hiders) names += " " + name + "(" + std::to_string(count) + ")";
+        // A pole or a balloon string may cross a letter or two; nothing covers a word.
+        EXPECT_LE(hidden, samples / 20) << hidden << " of " << samples << " title points hidden by" << names;
         pageScene.setActive(false);
     }
 }
