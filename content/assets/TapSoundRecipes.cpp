@@ -17,11 +17,6 @@ constexpr Envelope kStruck{0.002f, 0.9f, 0.0f, 0.05f};
 constexpr Envelope kPlucked{0.003f, 0.15f, 0.35f, 0.08f};
 constexpr Envelope kBlown{0.03f, 0.05f, 0.8f, 0.08f};
 
-std::shared_ptr<engine::AudioClip> finished(TapSound sound, const SoundCanvas& canvas) {
-    return std::make_shared<engine::AudioClip>("SoundBank/" + soundName(sound), canvas.finish(),
-                                               SoundCanvas::kSampleRate);
-}
-
 void boing(SoundCanvas& c) {
     // A spring: a rising pitch that wobbles and settles.
     c.add({.start = 0, .length = 0.5, .frequency = 150, .endFrequency = 420, .amplitude = 0.7f, .wave = Wave::Triangle,
@@ -126,9 +121,13 @@ std::shared_ptr<engine::AudioClip> makeTapSound(TapSound sound) {
         }
         return {0.1, nullptr};
     }();
-    SoundCanvas canvas(recipe.seconds, 7 + static_cast<std::uint32_t>(sound));
-    if (recipe.write) recipe.write(canvas);
-    return finished(sound, canvas);
+    // Written out when first played, like the music: most pages' sounds are never played in a run.
+    return std::make_shared<engine::AudioClip>("SoundBank/" + soundName(sound), SoundCanvas::samplesFor(recipe.seconds),
+                                               SoundCanvas::kSampleRate, [recipe, sound] {
+                                                   SoundCanvas canvas(recipe.seconds, 7 + static_cast<std::uint32_t>(sound));
+                                                   if (recipe.write) recipe.write(canvas);
+                                                   return canvas.finish();
+                                               });
 }
 
 std::shared_ptr<engine::AudioClip> makeJingle() {

@@ -20,7 +20,8 @@ std::shared_ptr<engine::AudioClip> cachedClip(engine::Engine& engine, const std:
     const std::string key = "SoundBank/" + name;
     auto& resources = engine.system<engine::Resources>();
     if (auto clip = resources.load<engine::AudioClip>(key)) return clip;
-    auto clip = std::make_shared<engine::AudioClip>(key, make().finish(), SoundCanvas::kSampleRate);
+    // Written out when first played (or its length first asked for), not while the page is built.
+    auto clip = std::make_shared<engine::AudioClip>(key, SoundCanvas::kSampleRate, [make] { return make().finish(); });
     resources.add(key, clip);
     return clip;
 }

@@ -18,10 +18,18 @@ AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
       sampleCount_(sampleCount),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100) {}
 
+AudioClip::AudioClip(std::string name, int sampleRate, std::function<std::vector<float>()> make)
+    : Asset(std::move(name)),
+      make_(std::move(make)),
+      countKnown_(false),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100) {}
+
 const std::vector<float>& AudioClip::samples() const {
     if (make_) {
         samples_ = make_();
-        samples_.resize(sampleCount_, 0.f);
+        if (countKnown_) samples_.resize(sampleCount_, 0.f);
+        sampleCount_ = samples_.size();
+        countKnown_ = true;
         make_ = nullptr;
     }
     return samples_;

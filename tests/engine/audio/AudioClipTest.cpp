@@ -26,4 +26,17 @@ TEST(AudioClipTest, AClipMadeOnDemandIsMadeOnceWhenFirstHeardAndKeepsItsLength) 
     }
 }
 
+TEST(AudioClipTest, AClipOfUnknownLengthIsMadeWhenItsLengthIsFirstAskedFor) {
+    int calls = 0;
+    const engine::AudioClip clip("Grunt", 10, [&] {
+        ++calls;
+        return std::vector<float>(25, 0.5f);
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_DOUBLE_EQ(clip.length(), 2.5);
+    EXPECT_EQ(clip.sampleCount(), 25u);
+    EXPECT_EQ(clip.samples().size(), 25u);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
