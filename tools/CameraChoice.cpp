@@ -1,8 +1,5 @@
 #include "tools/CameraChoice.h"
 
-#include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "tools/AppLauncher.h"
 #include "tools/CommandLine.h"
 #include "tracking/camera/BookTargets.h"
 #include "tracking/camera/CameraOptions.h"
@@ -23,6 +20,8 @@ std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLi
     if (!options.video.empty()) {
         camera.kind = tracking::CameraOptions::Kind::Video;
         camera.videoPath = options.video;
+        camera.secondsPerPicture = options.pictureSeconds;
+        camera.loop = options.loop;
         return tracking::CameraTrackerSource::open(camera, error);
     }
     tracking::VirtualCameraSettings settings;
@@ -33,12 +32,4 @@ std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLi
     return std::make_unique<tracking::CameraTrackerSource>(
         std::make_unique<tracking::VirtualCamera>(tracking::bookTargets(), settings),
         tracking::bookTargetDatabase(camera.cacheDir), tracker);
-}
-
-bool matchArCameraToTracker(AppLauncher& app) {
-    if (!app.camera() || !app.started()) return false;
-    engine::Camera* camera = engine::Camera::main(app.engine());
-    if (!camera) return false;
-    camera->fieldOfView = static_cast<float>(app.camera()->intrinsics().verticalFieldOfViewDegrees());
-    return true;
 }

@@ -1,5 +1,7 @@
 #include "tools/CommandLine.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -22,6 +24,16 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 throw std::invalid_argument(arg + " needs a whole number from " + std::to_string(lowest) +
                                             " to " + std::to_string(highest) + ", not " + text);
             return *n;
+        };
+        // A time a person would give: above zero and at most a day.
+        const auto seconds = [&] {
+            const std::string& text = value();
+            char* end = nullptr;
+            const double s = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(s) || s <= 0 || s > 86400)
+                throw std::invalid_argument(
+                    arg + " needs a number of seconds above 0 and at most 86400, not " + text);
+            return s;
         };
         try {
             if (arg == "--data-dir")
@@ -50,6 +62,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 line.camera = static_cast<int>(integer(0, kMaxInt));
             else if (arg == "--video")
                 line.video = value();
+            else if (arg == "--picture-seconds")
+                line.pictureSeconds = seconds();
+            else if (arg == "--loop")
+                line.loop = true;
             else if (arg == "--extended-tracking")
                 line.extendedTracking = true;
             else if (arg == "--page-picker")
@@ -102,6 +118,8 @@ void CommandLine::printHelp(std::ostream& out) {
            "                     that camera's pictures for half a minute instead\n"
            "  --camera N         see the pages through camera N\n"
            "  --video PATH       see the pages in a video file or a folder of images\n"
+           "  --picture-seconds S  with a --video folder: how long each picture is shown (default 1)\n"
+           "  --loop             with a --video folder: start again after the last picture\n"
            "  --extended-tracking  report a page briefly out of sight as extended tracked\n"
            "  --page-picker      no camera: the number keys (1-9, 0) choose one of the first ten\n"
            "                     pages, Right/Left (or Page Down/Up) the next or previous page\n"

@@ -24,6 +24,8 @@ struct CommandLine {
     // use their own scripted finds and losses).
     std::optional<int> camera;
     std::string video;
+    double pictureSeconds = 1;  // how long each picture of a --video folder is shown
+    bool loop = false;          // a --video folder starts again after its last picture
     bool extendedTracking = false;
     bool pagePicker = false;
 

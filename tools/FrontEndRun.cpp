@@ -89,7 +89,6 @@ int runWindowedApp(AppLauncher& app, const CommandLine& options) {
         window.pagePicture = [paper, &app](const std::string& target) { return paper->of(app.engine(), target); };
     }
     std::int64_t frame = 0;
-    bool cameraMatched = false;
     window.windowTitle = [&app, base = window.title] { return windowTitleOf(app, base); };
     bool started = false;
     const auto perFrame = [&](engine::Engine&) {
@@ -99,7 +98,6 @@ int runWindowedApp(AppLauncher& app, const CommandLine& options) {
             if (!picked.empty() && !app.camera()) app.tracker().find(picked);
             app.engine().system<SessionRecorder>().begin();
         }
-        if (!cameraMatched) cameraMatched = matchArCameraToTracker(app);
         return !options.frames || frame++ < *options.frames;
     };
     try {

@@ -5,6 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileAccess.h"
 #include "tools/AppLauncher.h"
+#include "tools/ArCameraLens.h"
 #include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
 #include "tools/DemoTour.h"
@@ -102,6 +103,7 @@ int runApp(const CommandLine& options) {
             std::cerr << "muddle: " << error << "\n";
             return 1;
         }
+        app.engine().system<ArCameraLens>().follow(camera.get());
         app.useCamera(std::move(camera));
     }
 
@@ -124,7 +126,6 @@ int runApp(const CommandLine& options) {
         std::cerr << "muddle: the app did not finish starting within " << AppLauncher::kMaxStartFrames << " frames\n";
         return 1;
     }
-    matchArCameraToTracker(app);
     summary.markStarted();
     recorder.begin();
     int status = 0;

@@ -46,7 +46,9 @@ void TrackerSystem::placeCamera(const TargetPose& pageFromCamera) const {
 }
 
 void TrackerSystem::input() {
-    if (!source_) return;
+    // Until the page targets are up (the main scene loading) what the source sees could reach no
+    // one: it waits, and a recording or a scripted find is not used up unseen.
+    if (!source_ || targets_.empty()) return;
     const std::vector<TargetObservation> observations = source_->poll(engine_.time().unscaledTime());
     if (observations.empty()) return;
 

@@ -16,6 +16,10 @@ struct CameraOptions {
     Kind kind = Kind::Virtual;
     int cameraIndex = 0;
     std::filesystem::path videoPath;
+    // A folder's pictures: each shown this many seconds (0: one per frame), and whether the
+    // folder starts again after its last picture.
+    double secondsPerPicture = 1;
+    bool loop = false;
     std::uint64_t virtualSeed = 1;
     std::filesystem::path cacheDir;  // where target features are kept between runs; empty: none
     // Report a page that is briefly out of sight as extended tracked (4) before no pose (0);

@@ -32,7 +32,8 @@ std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptio
         case CameraOptions::Kind::Video: {
             std::error_code ec;
             if (std::filesystem::is_directory(options.videoPath, ec)) {
-                auto folder = std::make_unique<ImageFolderSource>(options.videoPath);
+                auto folder = std::make_unique<ImageFolderSource>(options.videoPath, 60.0,
+                                                                  options.secondsPerPicture, options.loop);
                 if (folder->size() == 0) {
                     error = "no images in " + options.videoPath.string();
                     return nullptr;
@@ -59,7 +60,8 @@ std::string CameraTrackerSource::currentTarget() const {
     return t < 0 ? std::string() : database_->target(t).name;
 }
 
-std::vector<TargetObservation> CameraTrackerSource::poll(double /*unscaledTime*/) {
+std::vector<TargetObservation> CameraTrackerSource::poll(double unscaledTime) {
+    frames_->setClock(unscaledTime);
     // Two images take turns, so that reading one allocates nothing and a failed read leaves the
     // latest image as it was.
     if (!ended_ && frames_->read(next_)) {

@@ -16,6 +16,9 @@ public:
     virtual bool read(cv::Mat& image) = 0;
     // The camera's intrinsics for images of the size it delivers.
     virtual CameraIntrinsics intrinsics() const = 0;
+    // The app's time (seconds) of the frame the next read is for; sources that show pictures for
+    // a set time go by it, live ones need not.
+    virtual void setClock(double /*seconds*/) {}
 };
 
 }  // namespace tracking

@@ -11,7 +11,9 @@
 
 namespace tracking {
 
-ImageFolderSource::ImageFolderSource(const std::filesystem::path& folder, double fov) : fieldOfView_(fov) {
+ImageFolderSource::ImageFolderSource(const std::filesystem::path& folder, double fov,
+                                     double secondsPerPicture, bool loop)
+    : fieldOfView_(fov), secondsPerPicture_(secondsPerPicture), loop_(loop) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string ext = entry.path().extension().string();
@@ -22,15 +24,42 @@ ImageFolderSource::ImageFolderSource(const std::filesystem::path& folder, double
 }
 
 bool ImageFolderSource::read(cv::Mat& image) {
-    while (next_ < files_.size()) {
-        const std::filesystem::path& file = files_[next_++];
-        std::string problem;
-        image = ImageFile::read(file, false, problem);
-        if (image.empty()) std::cerr << "muddle: skipping " << file.string() << ": " << problem << "\n";
-        if (!image.empty()) {
-            size_ = image.size();
+    return secondsPerPicture_ > 0 ? readTimed(image) : readNext(image);
+}
+
+bool ImageFolderSource::decode(std::size_t index, cv::Mat& picture) {
+    std::string problem;
+    picture = ImageFile::read(files_[index], false, problem);
+    if (!picture.empty()) {
+        size_ = picture.size();
+        return true;
+    }
+    std::cerr << "muddle: skipping " << files_[index].string() << ": " << problem << "\n";
+    files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(index));
+    return false;
+}
+
+bool ImageFolderSource::readNext(cv::Mat& image) {
+    while (next_ < files_.size())
+        if (decode(next_, image)) {
+            ++next_;
             return true;
         }
+    return false;
+}
+
+bool ImageFolderSource::readTimed(cv::Mat& image) {
+    if (!start_) start_ = clock_;
+    const auto elapsed = static_cast<std::size_t>(std::max(0.0, (clock_ - *start_) / secondsPerPicture_));
+    while (!files_.empty()) {
+        if (!loop_ && elapsed >= files_.size()) return false;
+        const std::size_t index = elapsed % files_.size();
+        if (shown_ == index || decode(index, picture_)) {
+            shown_ = index;
+            picture_.copyTo(image);  // the tracker may keep what it is given
+            return true;
+        }
+        shown_.reset();  // the list moved up under the dropped file
     }
     return false;
 }
