@@ -133,7 +133,11 @@ TextBlock TextLayout::layout(std::string_view text, const TextStyle& style, floa
 
     const LineMetrics m = fonts.lineMetrics(px);
     const float ascender = m.ascender * scale, descender = m.descender * scale;
-    const float advance = m.lineHeight * scale + style.lineSpacing * 0.01f * style.fontSize;
+    // The language tables' negative spacings were set for fonts with taller lines than ours; below
+    // this floor our lines would draw over each other, so tight spacing stops there.
+    constexpr float kTightestLine = 0.85f;  // of the font's own line height
+    const float advance = std::max(m.lineHeight * scale + style.lineSpacing * 0.01f * style.fontSize,
+                                   kTightestLine * m.lineHeight * scale);
     const auto n = static_cast<float>(lines->size());
     const float blockHeight = ascender - descender + (n - 1) * advance;
     const int column = static_cast<int>(style.alignment) % 3, row = static_cast<int>(style.alignment) / 3;

@@ -129,6 +129,19 @@ TEST_F(TextDrawingTest, LineSpacingWidensTheGapBetweenLines) {
     EXPECT_NEAR(a.minY - b.minY, 30, 2);
 }
 
+TEST_F(TextDrawingTest, TightLineSpacingNeverDrawsLinesOverEachOther) {
+    const ScreenRect rect{10, 100, 250, 300};
+    UiLabelDraw normal = label("Top\nBottom", rect, TextAlignment::Top, 30);
+    UiLabelDraw tight = normal, squeezed = normal;
+    tight.style.lineSpacing = -10;
+    squeezed.style.lineSpacing = -100;  // would put both lines on one baseline
+    const InkBox a = drawLabel(normal), b = drawLabel(tight), c = drawLabel(squeezed);
+    EXPECT_NEAR(a.minY - b.minY, -3, 1);  // a little tighter is honoured
+    const int normalHeight = a.maxY - a.minY, squeezedHeight = c.maxY - c.minY;
+    EXPECT_LT(squeezedHeight, normalHeight);
+    EXPECT_GT(squeezedHeight, normalHeight - 7);  // at most 0.15 of the line height closer
+}
+
 TEST_F(TextDrawingTest, ThreeDTextFacesTheCameraUnmirrored) {
     DrawList list = blackScreen();
     list.camera = frontCamera(list);
