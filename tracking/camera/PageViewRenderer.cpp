@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <opencv2/calib3d.hpp>
@@ -75,32 +76,6 @@ cv::Mat makeDesk(std::uint64_t seed) {
         }
     }
     return desk;
-}
-
-// Pixels this close to a page's edge may be left to the desk by the page's drawing.
-constexpr int kCoverMargin = 3;
-
-// The columns a convex page surely covers in every row from `top` to `bottom`: the span between
-// the page's left and right edges on each row, narrowed by the margin. Empty (left > right) when
-// some row misses the page. For a convex outline the left edge's largest x, and the right edge's
-// smallest, over the rows lie on the first or last row.
-std::pair<int, int> coveredSpan(const PageCorners& c, int top, int bottom) {
-    const auto span = [&](double y) {
-        double lo = 1e18, hi = -1e18;
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            const cv::Point2f a = c[i], b = c[(i + 1) % c.size()];
-            if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
-            const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
-        return std::pair(lo, hi);
-    };
-    const auto [lo0, hi0] = span(top + 0.5);
-    const auto [lo1, hi1] = span(bottom + 0.5);
-    const double left = std::max(lo0, lo1) + kCoverMargin, right = std::min(hi0, hi1) - kCoverMargin;
-    if (!(left <= right) || left > 1e9 || right < -1e9) return {1, 0};
-    return {static_cast<int>(std::ceil(left)), static_cast<int>(std::floor(right))};
 }
 
 cv::Matx33d rotationFor(const CameraShot& shot) {
@@ -199,36 +174,23 @@ cv::Matx33d PageViewRenderer::viewHomography(const CameraShot& shot, cv::Size pi
     return cv::Matx33d(1, 0, dx, 0, 1, dy, 0, 0, 1) * h;
 }
 
-void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage,
-                                const PageCorners* coveredBy) const {
+cv::Matx33d PageViewRenderer::deskToImage(const cv::Matx33d& planeToImage) {
     const double s = kDeskWidth / kDeskPixels;
-    const cv::Matx33d deskToImage =
-        planeToImage * cv::Matx33d(s, 0, -kDeskWidth / 2, 0, s, -kDeskWidth / 2, 0, 0, 1);
-    if (!coveredBy) {
-        cv::warpPerspective(desk_, image, deskToImage, image.size(), cv::INTER_LINEAR, cv::BORDER_REFLECT);
-        return;
-    }
-    // Where a page will be drawn over the desk the desk need not be drawn: band by band, only the
-    // stretches left and right of what the page surely covers.
-    const auto warpInto = [&](cv::Rect area) {
-        area &= cv::Rect(0, 0, image.cols, image.rows);
-        if (area.empty()) return;
-        cv::Mat part = image(area);
-        const cv::Matx33d toArea(1, 0, -area.x, 0, 1, -area.y, 0, 0, 1);
-        cv::warpPerspective(desk_, part, toArea * deskToImage, area.size(), cv::INTER_LINEAR,
-                            cv::BORDER_REFLECT);
-    };
-    constexpr int kBand = 128;
-    for (int y = 0; y < image.rows; y += kBand) {
-        const int rows = std::min(kBand, image.rows - y);
-        const auto [left, right] = coveredSpan(*coveredBy, y - kCoverMargin, y + rows - 1 + kCoverMargin);
-        if (left > right) {
-            warpInto({0, y, image.cols, rows});
-            continue;
-        }
-        warpInto({0, y, std::max(0, left), rows});
-        warpInto({right + 1, y, image.cols - right - 1, rows});
-    }
+    return planeToImage * cv::Matx33d(s, 0, -kDeskWidth / 2, 0, s, -kDeskWidth / 2, 0, 0, 1);
+}
+
+void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const {
+    cv::warpPerspective(desk_, image, deskToImage(planeToImage), image.size(), cv::INTER_LINEAR,
+                        cv::BORDER_REFLECT);
+}
+
+void PageViewRenderer::drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, cv::Mat& half) const {
+    // Drawn at half the image's size (pixel centres: full = 2 half + 0.5) and scaled up.
+    const cv::Matx33d fullToHalf(0.5, 0, -0.25, 0, 0.5, -0.25, 0, 0, 1);
+    const cv::Size size((image.cols + 1) / 2, (image.rows + 1) / 2);
+    cv::warpPerspective(desk_, half, fullToHalf * deskToImage(planeToImage), size, cv::INTER_LINEAR,
+                        cv::BORDER_REFLECT);
+    cv::resize(half, image, image.size(), 0, 0, cv::INTER_LINEAR);
 }
 
 void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {
@@ -259,7 +221,7 @@ void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33
                         cv::BORDER_TRANSPARENT);
 }
 
-void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng, cv::Mat& noise) {
+void PageViewRenderer::applyBlur(cv::Mat& image, const CameraShot& shot) {
     if (shot.blurSigma > 0.1) cv::GaussianBlur(image, image, {0, 0}, shot.blurSigma);
     if (shot.motionBlur >= 1.5) {
         const int size = static_cast<int>(std::ceil(shot.motionBlur)) | 1;
@@ -271,13 +233,13 @@ void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::R
         kernel /= cv::sum(kernel)[0];
         cv::filter2D(image, image, -1, kernel);
     }
-    // Exposure, uneven light and sensor noise (the same in every channel) in one pass over the
-    // image, in place: no float copies of the picture.
-    const bool noisy = shot.noise > 0.1;
-    if (noisy) {
-        noise.create(image.size(), CV_32F);
-        rng.fill(noise, cv::RNG::NORMAL, 0, shot.noise);
-    }
+}
+
+// Exposure, uneven light and sensor noise (the same in every channel) in one pass over the
+// image, in place: no float copies of the picture. `noiseRow(y)` gives row y's noise (times
+// `noiseScale`), or null for none.
+void PageViewRenderer::applyLight(cv::Mat& image, const CameraShot& shot,
+                                  const std::function<const float*(int)>& noiseRow, float noiseScale) {
     std::vector<float> light(static_cast<std::size_t>(image.cols));
     for (int x = 0; x < image.cols; ++x)
         light[static_cast<std::size_t>(x)] =
@@ -286,10 +248,10 @@ void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::R
     const int channels = image.channels();
     for (int y = 0; y < image.rows; ++y) {
         uchar* pixel = image.ptr<uchar>(y);
-        const float* n = noisy ? noise.ptr<float>(y) : nullptr;
+        const float* n = noiseRow(y);
         if (channels == 3) {
             for (int x = 0; x < image.cols; ++x, pixel += 3) {
-                const float l = light[static_cast<std::size_t>(x)] + (n ? n[x] : 0.f);
+                const float l = light[static_cast<std::size_t>(x)] + (n ? noiseScale * n[x] : 0.f);
                 pixel[0] = cv::saturate_cast<uchar>(pixel[0] * gain + l);
                 pixel[1] = cv::saturate_cast<uchar>(pixel[1] * gain + l);
                 pixel[2] = cv::saturate_cast<uchar>(pixel[2] * gain + l);
@@ -297,15 +259,45 @@ void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::R
             continue;
         }
         for (int x = 0; x < image.cols; ++x, pixel += channels) {
-            const float l = light[static_cast<std::size_t>(x)] + (n ? n[x] : 0.f);
+            const float l = light[static_cast<std::size_t>(x)] + (n ? noiseScale * n[x] : 0.f);
             for (int c = 0; c < channels; ++c) pixel[c] = cv::saturate_cast<uchar>(pixel[c] * gain + l);
         }
     }
 }
 
 void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng) {
+    applyBlur(image, shot);
     cv::Mat noise;
-    applyCamera(image, shot, rng, noise);
+    if (shot.noise > 0.1) {
+        noise.create(image.size(), CV_32F);
+        rng.fill(noise, cv::RNG::NORMAL, 0, shot.noise);
+    }
+    applyLight(
+        image, shot, [&](int y) { return noise.empty() ? nullptr : noise.ptr<float>(y); }, 1.f);
+}
+
+cv::Mat PageViewRenderer::noiseTile(cv::Size imageSize, std::uint64_t seed) {
+    cv::Mat tile(256, 2 * imageSize.width, CV_32F);
+    cv::RNG rng(seed);
+    rng.fill(tile, cv::RNG::NORMAL, 0, 1);
+    return tile;
+}
+
+void PageViewRenderer::applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng,
+                                   const cv::Mat& tile) {
+    applyBlur(image, shot);
+    if (shot.noise <= 0.1 || tile.cols < image.cols || tile.rows == 0) {
+        applyLight(
+            image, shot, [](int) -> const float* { return nullptr; }, 0.f);
+        return;
+    }
+    // Each image reads the tile from a fresh random place, every row from a column of its own.
+    const int firstRow = rng.uniform(0, tile.rows), firstColumn = rng.uniform(0, tile.cols - image.cols + 1);
+    const int columns = tile.cols - image.cols + 1;
+    applyLight(
+        image, shot,
+        [&](int y) { return tile.ptr<float>((firstRow + y) % tile.rows) + (firstColumn + 61 * y) % columns; },
+        static_cast<float>(shot.noise));
 }
 
 RenderedView PageViewRenderer::render(int picture, const CameraShot& shot, cv::RNG& rng) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,14 +58,16 @@ public:
     // Building blocks for cameras that move on their own (the virtual camera).
     // `planeToImage` maps desk-plane coordinates (page widths, origin at the page centre, y down)
     // to image pixels.
-    // With `coveredBy`, the outline of a page lying wholly in front of the camera that will be
-    // drawn next, the desk is left out where that page will cover it.
-    void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage,
-                  const PageCorners* coveredBy = nullptr) const;
+    void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
+    // The desk a little out of focus, as a phone focused on a page sees it, at a quarter of the
+    // cost: drawn at half size (into `half`, kept by the caller) and scaled up.
+    void drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, cv::Mat& half) const;
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
     static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng);
-    // The same, with a buffer for the noise kept by the caller from image to image.
-    static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng, cv::Mat& noise);
+    // The same with noise read from a tile of unit noise (noiseTile()) at random places instead
+    // of drawn afresh for every pixel: for cameras that make an image every frame.
+    static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng, const cv::Mat& noiseTile);
+    static cv::Mat noiseTile(cv::Size imageSize, std::uint64_t seed);
 
     // Whether all of a picture of that size lies in front of the camera (its corners then bound it
     // in the image).
@@ -76,6 +79,10 @@ public:
                                     const cv::Vec3d& translation);
 
 private:
+    static cv::Matx33d deskToImage(const cv::Matx33d& planeToImage);
+    static void applyBlur(cv::Mat& image, const CameraShot& shot);
+    static void applyLight(cv::Mat& image, const CameraShot& shot,
+                           const std::function<const float*(int)>& noiseRow, float noiseScale);
     cv::Matx33d viewHomography(const CameraShot& shot, cv::Size pictureSize) const;
 
     std::vector<std::vector<cv::Mat>> pyramids_;

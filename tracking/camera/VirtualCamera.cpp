@@ -26,7 +26,8 @@ VirtualCamera::VirtualCamera(std::vector<TargetRecipe> pages, VirtualCameraSetti
       intrinsics_(CameraIntrinsics::fromFieldOfView(settings.imageSize)),
       renderer_(settings.seed),
       pages_(std::move(pages)),
-      rng_(settings.seed) {}
+      rng_(settings.seed),
+      noiseTile_(PageViewRenderer::noiseTile(settings.imageSize, settings.seed * 7919 + 13)) {}
 
 VirtualCamera::VirtualCamera(const std::vector<TargetPicture>& pages, VirtualCameraSettings settings)
     : VirtualCamera(
@@ -89,14 +90,12 @@ bool VirtualCamera::read(cv::Mat& image) {
         PageViewRenderer::planeToImage(intrinsics_, rollR * tiltR, {-aimX, -aimY, distance});
 
     cv::Point2f centre(-1, -1);
-    if (page < 0) renderer_.drawDesk(image, planeToImage);
+    renderer_.drawSoftDesk(image, planeToImage, deskBuffer_);
     if (page >= 0) {
         show(page);
         const cv::Size size = renderer_.pictureSize(0);
         const cv::Matx33d pictureToImage = planeToImage * PageViewRenderer::pictureToPlane(size);
         const PageCorners corners = projectCorners(pictureToImage, size);
-        renderer_.drawDesk(image, planeToImage,
-                           PageViewRenderer::liesInFront(pictureToImage, size) ? &corners : nullptr);
         renderer_.drawPicture(image, 0, pictureToImage);
         if (visibleFraction(corners, settings_.imageSize) > 0.5) {
             pageInView_ = pages_[static_cast<std::size_t>(page)].name;
@@ -116,7 +115,7 @@ bool VirtualCamera::read(cv::Mat& image) {
         look.motionAngleDegrees = std::atan2(motion.y, motion.x) * 180 / CV_PI;
     }
     lastCentre_ = centre;
-    PageViewRenderer::applyCamera(image, look, rng_, noise_);
+    PageViewRenderer::applyCamera(image, look, rng_, noiseTile_);
     return true;
 }
 

@@ -47,7 +47,8 @@ private:
     std::vector<TargetRecipe> pages_;
     int shownPage_ = -1;
     cv::RNG rng_;
-    cv::Mat noise_;
+    cv::Mat noiseTile_;
+    cv::Mat deskBuffer_;
     int frame_ = 0;
     cv::Point2f lastCentre_{-1, -1};
     std::string pageInView_;
