@@ -185,12 +185,13 @@ void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage)
 }
 
 void PageViewRenderer::drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, cv::Mat& half) const {
-    // Drawn at half the image's size (pixel centres: full = 2 half + 0.5) and scaled up.
-    const cv::Matx33d fullToHalf(0.5, 0, -0.25, 0, 0.5, -0.25, 0, 0, 1);
+    // Drawn at half the image's size and scaled up by the pyramid's step (which puts half-size pixel i
+    // on full-size pixel 2i).
+    const cv::Matx33d fullToHalf(0.5, 0, 0, 0, 0.5, 0, 0, 0, 1);
     const cv::Size size((image.cols + 1) / 2, (image.rows + 1) / 2);
     cv::warpPerspective(desk_, half, fullToHalf * deskToImage(planeToImage), size, cv::INTER_LINEAR,
                         cv::BORDER_REFLECT);
-    cv::resize(half, image, image.size(), 0, 0, cv::INTER_LINEAR);
+    cv::pyrUp(half, image, image.size());
 }
 
 void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {
