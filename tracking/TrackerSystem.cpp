@@ -26,6 +26,13 @@ ImageTargetBehaviour* TrackerSystem::findTarget(const std::string& name) const {
     return nullptr;
 }
 
+ARCamera* TrackerSystem::arCamera() const {
+    // Kept from frame to frame: searching every component for it cost more than the rest of the
+    // tracker's bookkeeping.
+    if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = engine_.findObjectOfType<ARCamera>();
+    return camera_.get();
+}
+
 void TrackerSystem::addTarget(ImageTargetBehaviour& target) {
     std::erase_if(targets_, [](const engine::Ref<ImageTargetBehaviour>& t) { return !t; });
     targets_.push_back(engine::Ref<ImageTargetBehaviour>(target));
@@ -37,7 +44,7 @@ void TrackerSystem::removeTarget(const ImageTargetBehaviour& target) {
 }
 
 void TrackerSystem::placeCamera(const TargetPose& pageFromCamera) const {
-    ARCamera* camera = engine_.findObjectOfType<ARCamera>();
+    ARCamera* camera = arCamera();
     if (!camera) return;
     // The page at the origin is seen at `pageFromCamera`: the camera is that pose, inverted.
     const engine::Quat rotation = pageFromCamera.rotation.inverse();
@@ -70,7 +77,7 @@ void TrackerSystem::input() {
     for (const Seen& s : seen)
         if (&s.target == pageInView_.get() && hasPose(s.observation)) placeCamera(*s.observation.pose);
 
-    const ARCamera* camera = engine_.findObjectOfType<ARCamera>();
+    const ARCamera* camera = arCamera();
     for (const Seen& s : seen) {
         std::optional<TargetPose> placement;
         if (&s.target == pageInView_.get()) {

@@ -13,6 +13,7 @@ class Engine;
 
 namespace tracking {
 
+class ARCamera;
 class ImageTargetBehaviour;
 
 // The per-frame tracker: before the components' updates it asks its source what it sees and
@@ -43,11 +44,14 @@ public:
 
 private:
     void placeCamera(const TargetPose& pageFromCamera) const;
+    // The first active AR camera, if any.
+    ARCamera* arCamera() const;
 
     engine::Engine& engine_;
     std::unique_ptr<TrackerSource> source_;
     engine::Ref<ImageTargetBehaviour> pageInView_;
     std::vector<engine::Ref<ImageTargetBehaviour>> targets_;  // in the order they woke
+    mutable engine::Ref<ARCamera> camera_;
 };
 
 }  // namespace tracking
