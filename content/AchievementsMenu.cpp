@@ -154,19 +154,21 @@ void buildHighScores(SceneObject& page) {
 
 }  // namespace
 
-AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButton,
+AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButton, SceneObject& mainMenu,
                                        UIButtonFunctions& buttons, const HuntPictures& pictures) {
     AchievementsMenu out;
 
-    // The main menu opens it; the menu button carries the marker a find lights.
-    out.achievementsMarker = &marker(menuButton, {60, 60}, pictures);
+    // The main menu opens it; a find lights a marker on the menu button, which the main menu
+    // clears when it opens, and one on the main menu's entry (markAchievementsEntry).
+    out.hamburgerMarker = &marker(menuButton, {60, 60}, pictures);
+    mainMenu.addComponent<UITurnOffNewItemIndicatorScript>().newItemIndicator = out.hamburgerMarker;
 
     SceneObject& menu = addScreenArea(menus, "AchievementsMenu");
     out.menu = &menu;
     addImage(menu, Color(0, 0, 0, 0.55f));
     // What the displays marked as presented is written when the menu closes.
     menu.addComponent<SaveOnDisableScript>();
-    menu.addComponent<UITurnOffNewItemIndicatorScript>().newItemIndicator = out.achievementsMarker;
+    menu.addComponent<UITurnOffNewItemIndicatorScript>();  // its marker comes with markAchievementsEntry
 
     SceneObject& panel = uiChild(menu, "Panel", {0.5f, 0.5f}, {0, -20}, {1040, 1640}).object();
     addImage(panel, kPanelColor).sprite = pictures.round;
@@ -221,6 +223,11 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButt
 
     menu.setActive(false);
     return out;
+}
+
+void markAchievementsEntry(AchievementsMenu& menu, SceneObject& entryButton, const HuntPictures& pictures) {
+    menu.achievementsMarker = &marker(entryButton, {290, 55}, pictures);
+    menu.menu->getComponent<UITurnOffNewItemIndicatorScript>()->newItemIndicator = menu.achievementsMarker;
 }
 
 }  // namespace content

@@ -62,9 +62,9 @@ void buildMainScene(engine::Scene& scene) {
     const engine::SceneObject& master = *scene.engine().find("Master");
     addPageMusic(*scene.engine().find("Master"), buildMusic(scene));
     buildHuntPages(*scene.engine().find("Master"),
-                   {menus.hunt.indicator, menus.hunt.curtains, &cameraView, nullptr,
-                    menus.achievements.achievementsMarker, menus.achievements.trophyTabMarker,
-                    menus.achievements.stickerTabMarker});
+                   {menus.hunt.indicator, menus.hunt.curtains, &cameraView,
+                    menus.achievements.hamburgerMarker, menus.achievements.achievementsMarker,
+                    menus.achievements.trophyTabMarker, menus.achievements.stickerTabMarker});
     for (UIHighScoreDisplay* score :
          menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
         score->achievementsManager = &achievements;

@@ -85,13 +85,14 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     const HuntPictures& huntPictures = drawnOnce<HuntPictures>(menus.engine(), "Content/HuntPictures");
     const HuntDisplay hunt = buildHuntDisplay(menus, buttons, huntPictures);
     const MainMenu mainMenu = buildMenuButton(kit);
-    const AchievementsMenu achievements =
-        buildAchievementsMenu(menus, *mainMenu.menuButton, buttons, huntPictures);
+    AchievementsMenu achievements =
+        buildAchievementsMenu(menus, *mainMenu.menuButton, *mainMenu.menu, buttons, huntPictures);
     const InfoMenus info = buildInfoMenus(kit, parent, hunt.curtains);
     engine::SceneObject& settings = buildSettingsMenus(kit, parent, *info.credits);
     info.credits->setAsLastSibling();  // the settings open the credits too
     buildMainMenuEntries(kit, mainMenu,
                          {info.rizUru, achievements.menu, &settings, info.help, info.credits, info.purchase});
+    markAchievementsEntry(achievements, *mainMenu.menu->find("AchievementsButton"), huntPictures);
     MenuCanvas out{&buttons};
     buildWrongBookScreens(kit, parent, out.wrongBookWondrousDays, out.wrongBookGlassRiddle);
     for (engine::SceneObject* inFront : {parent.leaveAppLink, parent.leaveAppMail, parent.gate,
