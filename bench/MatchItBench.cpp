@@ -3,26 +3,16 @@
 // frame of the same board in play with nothing turning.
 #include <benchmark/benchmark.h>
 
-#include "app/UIPageTargetBehavior.h"
+#include "bench/GamePageBench.h"
 #include "content/pages/MatchItPage.h"
-#include "engine/core/HeadlessPlayer.h"
-#include "engine/core/Scene.h"
 #include "matchit/MatchItGameManager.h"
 
 namespace {
 
-struct BoardPage {
-    engine::HeadlessPlayer player{7};
-    engine::SceneObject& target = player.createScene("Main").createObject("Page31");
-    engine::SceneObject& scene = target.createChild("Scene");
+struct BoardPage : GamePageBench {
     MatchItGameManager* board = nullptr;
 
-    BoardPage() {
-        player.engine().setPersistentDataPath("/tmp/muddle-bench-matchit");
-        scene.setActive(false);
-        content::pages::buildMatchIt<5, 2>({target.addComponent<UIPageTargetBehavior>(), scene});
-        scene.setActive(true);
-        player.step();
+    BoardPage() : GamePageBench("Page31", content::pages::buildMatchIt<5, 2>, "/tmp/muddle-bench-matchit") {
         board = scene.getComponentInChildren<MatchItGameManager>();
         board->StartRound();
         while (!board->gamePlaying) player.step();

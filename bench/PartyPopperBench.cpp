@@ -5,10 +5,8 @@
 
 #include <vector>
 
-#include "app/UIPageTargetBehavior.h"
+#include "bench/GamePageBench.h"
 #include "content/pages/PartyPopperPage.h"
-#include "engine/core/HeadlessPlayer.h"
-#include "engine/core/Scene.h"
 #include "partypopper/GameManagePie.h"
 #include "partypopper/LaunchPie.h"
 
@@ -16,20 +14,12 @@ namespace {
 
 constexpr std::size_t kFavoursInFlight = 20;
 
-struct PartyPopperPage {
-    engine::HeadlessPlayer player{7};
-    engine::SceneObject& target = player.createScene("Main").createObject("Page11");
-    engine::SceneObject& scene = target.createChild("Scene");
+struct PartyPopperPage : GamePageBench {
     GameManagePie* manager = nullptr;
     LaunchPie* launcher = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> favours;
 
-    PartyPopperPage() {
-        player.engine().setPersistentDataPath("/tmp");
-        scene.setActive(false);
-        content::pages::buildPartyPopper({target.addComponent<UIPageTargetBehavior>(), scene});
-        scene.setActive(true);
-        player.step();
+    PartyPopperPage() : GamePageBench("Page11", content::pages::buildPartyPopper) {
         manager = scene.getComponentInChildren<GameManagePie>();
         launcher = scene.getComponentInChildren<LaunchPie>();
     }

@@ -4,29 +4,19 @@
 // waiting in its start window, time stopped.
 #include <benchmark/benchmark.h>
 
-#include "app/UIPageTargetBehavior.h"
-#include "content/PageTargets.h"
+#include "bench/GamePageBench.h"
 #include "content/pages/PageBuilders.h"
-#include "engine/core/HeadlessPlayer.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "platformer/RanchDeathPlaneScript.h"
 #include "platformer/RanchGameControllerScript.h"
 
 namespace {
 
-struct PlatformerPage {
-    engine::HeadlessPlayer player{7};
-    engine::SceneObject& target = player.createScene("Main").createObject("Page15");
-    engine::SceneObject& scene = target.createChild("Scene");
+struct PlatformerPage : GamePageBench {
     RanchGameControllerScript* game = nullptr;
 
-    PlatformerPage() {
-        player.engine().setPersistentDataPath("/tmp");
-        scene.setActive(false);
-        content::pages::buildDariosAdventure({target.addComponent<UIPageTargetBehavior>(), scene});
-        scene.setActive(true);
-        player.step(2);
+    PlatformerPage() : GamePageBench("Page15", content::pages::buildDariosAdventure) {
+        player.step();
         game = scene.getComponentInChildren<RanchGameControllerScript>();
     }
     void start() {

@@ -3,26 +3,14 @@
 // the same page waiting in its start menu, time stopped.
 #include <benchmark/benchmark.h>
 
-#include "app/UIPageTargetBehavior.h"
+#include "bench/GamePageBench.h"
 #include "content/pages/ZombiePage.h"
-#include "engine/core/HeadlessPlayer.h"
-#include "engine/core/Scene.h"
 #include "zombies/GameEngineLayerHandler.h"
 
 namespace {
 
-struct ZombiePage {
-    engine::HeadlessPlayer player{7};
-    engine::SceneObject& target = player.createScene("Main").createObject("Page13");
-    engine::SceneObject& scene = target.createChild("Scene");
-
-    ZombiePage() {
-        player.engine().setPersistentDataPath("/tmp");
-        scene.setActive(false);
-        content::pages::buildPumpkinZombies({target.addComponent<UIPageTargetBehavior>(), scene});
-        scene.setActive(true);
-        player.step();
-    }
+struct ZombiePage : GamePageBench {
+    ZombiePage() : GamePageBench("Page13", content::pages::buildPumpkinZombies) {}
 };
 
 void BM_FrameWaitingInTheStartMenu(benchmark::State& state) {
