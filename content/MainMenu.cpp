@@ -59,7 +59,8 @@ void buildMainMenuEntries(const MenuKit& kit, const MainMenu& menu, const MainMe
                    [buttons, mainMenu, opens] {
                        buttons->CloseMenu(*mainMenu);
                        if (opens) buttons->OpenMenu(*opens);
-                   });
+                   },
+                   row.textScale);
         y -= 205;
     }
 }

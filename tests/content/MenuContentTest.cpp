@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <variant>
+#include <vector>
 #include <string>
 
 #include "app/SettingsManager.h"
 #include "content/ContentScenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessPlayer.h"
+#include "engine/frontend/DrawList.h"
+#include "engine/frontend/FontLibrary.h"
+#include "engine/frontend/GlyphAtlas.h"
+#include "engine/frontend/SceneCollector.h"
+#include "engine/frontend/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "localization/LanguageHub.h"
@@ -62,6 +71,38 @@ TEST_F(MenuContentTest, EveryMenuTextHasAnEntryInEveryLanguage) {
             EXPECT_NE(table->find(translator->plaintextKey), nullptr)
                 << language << ": " << translator->object().name() << " \"" << translator->plaintextKey
                 << "\"";
+}
+
+// The main menu's entries are one word or two: in every language each caption must stay on
+// one line of its button, as drawn.
+TEST_F(MenuContentTest, MainMenuCaptionsStayOnOneLineInEveryLanguage) {
+    engine::SceneObject* mainMenu = player.engine().find("Menus/MainMenu");
+    ASSERT_NE(mainMenu, nullptr);
+    buttons->OpenMenu(*mainMenu);
+    const engine::FontLibrary fonts;
+    for (const auto& [language, table] : LanguageHub::languages) {
+        SCOPED_TRACE(language);
+        LanguageHub::appLanguage = language;
+        buttons->ResetVisibleText();
+        player.step();
+        std::vector<std::string> captions;
+        for (const engine::Label* label : mainMenu->getComponentsInChildren<engine::Label>())
+            captions.push_back(label->text);
+        engine::DrawList list;
+        engine::SceneCollector().collect(player.engine(), list);
+        engine::GlyphAtlas atlas;
+        int checked = 0;
+        for (const engine::UiDraw& item : list.ui) {
+            const auto* label = std::get_if<engine::UiLabelDraw>(&item);
+            if (!label || std::find(captions.begin(), captions.end(), label->text) == captions.end()) continue;
+            ++checked;
+            const engine::TextBlock block =
+                engine::TextLayout::layout(label->text, label->style, label->rect.width, label->rect.height,
+                                           static_cast<int>(std::lround(label->style.fontSize)), fonts, atlas);
+            EXPECT_EQ(block.lineCount, 1) << label->text;
+        }
+        EXPECT_EQ(checked, static_cast<int>(captions.size()));
+    }
 }
 
 }  // namespace
