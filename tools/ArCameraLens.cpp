@@ -6,6 +6,8 @@
 
 void ArCameraLens::input() {
     if (!camera_) return;
-    if (engine::Camera* camera = engine::Camera::main(engine_))
+    if (!lens_ || !lens_->isActiveAndEnabled() || !lens_->object().compareTag("MainCamera"))
+        lens_ = engine::Camera::main(engine_);
+    if (engine::Camera* camera = lens_.get())
         camera->fieldOfView = static_cast<float>(camera_->intrinsics().verticalFieldOfViewDegrees());
 }

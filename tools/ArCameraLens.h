@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class Engine;
@@ -22,4 +24,7 @@ public:
 private:
     engine::Engine& engine_;
     const tracking::CameraTrackerSource* camera_ = nullptr;
+    // The main camera, kept from frame to frame while it stays the tagged main camera: looking
+    // it up searches every component, which cost more than the rest of the frame's bookkeeping.
+    engine::Ref<engine::Camera> lens_;
 };
