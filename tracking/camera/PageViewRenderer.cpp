@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace tracking {
@@ -86,6 +87,42 @@ cv::Matx33d rotationFor(const CameraShot& shot) {
     cv::Rodrigues(tiltVec, tiltR);
     cv::Rodrigues(rollVec, rollR);
     return rollR * tiltR;
+}
+
+// Lights the leading whole vectors of a BGR row: value * gain + light + noiseScale * noise, rounded
+// to nearest even and saturated, as cv::saturate_cast<uchar> does one value at a time. Returns
+// the number of pixels done; the caller finishes the row.
+int lightColourRun(uchar* row, const float* light, const float* noise, float noiseScale, float gain, int width) {
+    int x = 0;
+#if CV_SIMD
+    constexpr int kStep = cv::v_uint8::nlanes;
+    constexpr int kQuarter = cv::v_float32::nlanes;
+    const cv::v_float32 vGain = cv::vx_setall_f32(gain), vScale = cv::vx_setall_f32(noiseScale);
+    const auto lit = [&vGain](const cv::v_uint8& values, const cv::v_float32 (&l)[4]) {
+        cv::v_uint16 low, high;
+        cv::v_expand(values, low, high);
+        cv::v_uint32 q[4];
+        cv::v_expand(low, q[0], q[1]);
+        cv::v_expand(high, q[2], q[3]);
+        cv::v_int32 r[4];
+        for (int k = 0; k < 4; ++k)
+            r[k] = cv::v_round(cv::v_cvt_f32(cv::v_reinterpret_as_s32(q[k])) * vGain + l[k]);
+        return cv::v_pack_u(cv::v_pack(r[0], r[1]), cv::v_pack(r[2], r[3]));
+    };
+    for (; x + kStep <= width; x += kStep) {
+        cv::v_float32 l[4];
+        for (int k = 0; k < 4; ++k) {
+            l[k] = cv::vx_load(light + x + k * kQuarter);
+            if (noise) l[k] = l[k] + vScale * cv::vx_load(noise + x + k * kQuarter);
+        }
+        cv::v_uint8 b, g, r;
+        cv::v_load_deinterleave(row + 3 * x, b, g, r);
+        cv::v_store_interleave(row + 3 * x, lit(b, l), lit(g, l), lit(r, l));
+    }
+#else
+    (void)row, (void)light, (void)noise, (void)noiseScale, (void)gain, (void)width;
+#endif
+    return x;
 }
 
 }  // namespace
@@ -184,14 +221,26 @@ void PageViewRenderer::drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage)
                         cv::BORDER_REFLECT);
 }
 
-void PageViewRenderer::drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, cv::Mat& half) const {
-    // Drawn at half the image's size and scaled up by the pyramid's step (which puts half-size pixel i
-    // on full-size pixel 2i).
-    const cv::Matx33d fullToHalf(0.5, 0, 0, 0, 0.5, 0, 0, 0, 1);
-    const cv::Size size((image.cols + 1) / 2, (image.rows + 1) / 2);
-    cv::warpPerspective(desk_, half, fullToHalf * deskToImage(planeToImage), size, cv::INTER_LINEAR,
+void PageViewRenderer::drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage,
+                                    std::vector<cv::Mat>& levels) {
+    // Each pyramid step down puts desk pixel 2j on pixel j; each step up puts pixel i on 2i.
+    if (softDesk_.empty()) {
+        softDesk_ = desk_;
+        for (int i = 0; i < kSoftDeskSteps; ++i) cv::pyrDown(softDesk_, softDesk_);
+    }
+    const double scale = 1 << kSoftDeskSteps;
+    levels.resize(kSoftDeskSteps);
+    cv::Size size = image.size();
+    for (cv::Mat& level : levels) {
+        size = {(size.width + 1) / 2, (size.height + 1) / 2};
+        level.create(size, image.type());
+    }
+    const cv::Matx33d softToImage = cv::Matx33d(1 / scale, 0, 0, 0, 1 / scale, 0, 0, 0, 1) *
+                                    deskToImage(planeToImage) * cv::Matx33d(scale, 0, 0, 0, scale, 0, 0, 0, 1);
+    cv::warpPerspective(softDesk_, levels.back(), softToImage, levels.back().size(), cv::INTER_LINEAR,
                         cv::BORDER_REFLECT);
-    cv::pyrUp(half, image, image.size());
+    for (std::size_t i = levels.size() - 1; i > 0; --i) cv::pyrUp(levels[i], levels[i - 1], levels[i - 1].size());
+    cv::pyrUp(levels.front(), image, image.size());
 }
 
 void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {
@@ -238,7 +287,8 @@ void PageViewRenderer::applyBlur(cv::Mat& image, const CameraShot& shot) {
 
 // Exposure, uneven light and sensor noise (the same in every channel) in one pass over the
 // image, in place: no float copies of the picture. `noiseRow(y)` gives row y's noise (times
-// `noiseScale`), or null for none.
+// `noiseScale`), or null for none. Colour images take sixteen pixels a step in vector registers;
+// the arithmetic and its rounding are the scalar loop's, so the image comes out the same.
 void PageViewRenderer::applyLight(cv::Mat& image, const CameraShot& shot,
                                   const std::function<const float*(int)>& noiseRow, float noiseScale) {
     std::vector<float> light(static_cast<std::size_t>(image.cols));
@@ -250,16 +300,12 @@ void PageViewRenderer::applyLight(cv::Mat& image, const CameraShot& shot,
     for (int y = 0; y < image.rows; ++y) {
         uchar* pixel = image.ptr<uchar>(y);
         const float* n = noiseRow(y);
+        int x = 0;
         if (channels == 3) {
-            for (int x = 0; x < image.cols; ++x, pixel += 3) {
-                const float l = light[static_cast<std::size_t>(x)] + (n ? noiseScale * n[x] : 0.f);
-                pixel[0] = cv::saturate_cast<uchar>(pixel[0] * gain + l);
-                pixel[1] = cv::saturate_cast<uchar>(pixel[1] * gain + l);
-                pixel[2] = cv::saturate_cast<uchar>(pixel[2] * gain + l);
-            }
-            continue;
+            x = lightColourRun(pixel, light.data(), n, noiseScale, gain, image.cols);
+            pixel += 3 * x;
         }
-        for (int x = 0; x < image.cols; ++x, pixel += channels) {
+        for (; x < image.cols; ++x, pixel += channels) {
             const float l = light[static_cast<std::size_t>(x)] + (n ? noiseScale * n[x] : 0.f);
             for (int c = 0; c < channels; ++c) pixel[c] = cv::saturate_cast<uchar>(pixel[c] * gain + l);
         }

@@ -59,9 +59,10 @@ public:
     // `planeToImage` maps desk-plane coordinates (page widths, origin at the page centre, y down)
     // to image pixels.
     void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
-    // The desk a little out of focus, as a phone focused on a page sees it, at a quarter of the
-    // cost: drawn at half size (into `half`, kept by the caller) and scaled up.
-    void drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, cv::Mat& half) const;
+    // The desk out of focus, as a phone focused on a page sees it, at a small part of the cost:
+    // drawn at a quarter of the image's size from a desk picture reduced to match, and scaled up
+    // by two pyramid steps (into `levels`, kept by the caller between images).
+    void drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, std::vector<cv::Mat>& levels);
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
     static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng);
     // The same with noise read from a tile of unit noise (noiseTile()) at random places instead
@@ -86,7 +87,9 @@ private:
     cv::Matx33d viewHomography(const CameraShot& shot, cv::Size pictureSize) const;
 
     std::vector<std::vector<cv::Mat>> pyramids_;
+    static constexpr int kSoftDeskSteps = 2;
     cv::Mat desk_;
+    cv::Mat softDesk_;  // the desk reduced by kSoftDeskSteps pyramid steps, made when first drawn
 };
 
 }  // namespace tracking

@@ -90,7 +90,7 @@ bool VirtualCamera::read(cv::Mat& image) {
         PageViewRenderer::planeToImage(intrinsics_, rollR * tiltR, {-aimX, -aimY, distance});
 
     cv::Point2f centre(-1, -1);
-    renderer_.drawSoftDesk(image, planeToImage, deskBuffer_);
+    renderer_.drawSoftDesk(image, planeToImage, deskLevels_);
     if (page >= 0) {
         show(page);
         const cv::Size size = renderer_.pictureSize(0);

@@ -48,7 +48,7 @@ private:
     int shownPage_ = -1;
     cv::RNG rng_;
     cv::Mat noiseTile_;
-    cv::Mat deskBuffer_;
+    std::vector<cv::Mat> deskLevels_;
     int frame_ = 0;
     cv::Point2f lastCentre_{-1, -1};
     std::string pageInView_;
