@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include <opencv2/imgcodecs.hpp>
@@ -77,6 +78,44 @@ TEST(PoseSmoother, EasesJitterButFollowsRealMovement) {
     EXPECT_LT(smoother.smooth(jitter).position.x, 0.0015f);
     tracking::TargetPose moved{{0.5f, 0, 3}, engine::Quat::identity()};
     EXPECT_NEAR(smoother.smooth(moved).position.x, 0.5f, 1e-4);
+}
+
+// Light is applied in vector steps with a scalar tail; every pixel, in every channel and either
+// side of the step's end, must come out as one value at a time would: rounded half to even and
+// saturated at both ends.
+TEST(CameraLight, LightsEveryPixelAsOneValueAtATime) {
+    const auto half = [](double v) { return cv::saturate_cast<uchar>(static_cast<float>(v)); };
+    struct Case {
+        const char* name;
+        double gain, offset, gradient;
+        std::function<uchar(int value, double across)> expected;  // across: -0.5 .. 0.5 of the width
+    } cases[] = {
+        {"unchanged", 1, 0, 0, [](int v, double) { return static_cast<uchar>(v); }},
+        {"halves round to even", 1, 0.5, 0, [](int v, double) { return static_cast<uchar>(std::min(255, v + v % 2)); }},
+        {"saturates bright", 2, 10, 0, [](int v, double) { return static_cast<uchar>(std::min(255, 2 * v + 10)); }},
+        {"saturates dark", 0.5, -30, 0, [&](int v, double) { return half(0.5 * v - 30); }},
+        {"uneven light", 0.9, 4, 40, [&](int v, double a) { return half(v * 0.9f + static_cast<float>(4 + 40 * a)); }},
+    };
+    const int width = 37;  // two vector steps and a tail
+    for (const Case& c : cases) {
+        cv::Mat image(3, width, CV_8UC3);
+        for (int y = 0; y < image.rows; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < 3; ++k) image.at<cv::Vec3b>(y, x)[k] = static_cast<uchar>((y * 97 + x * 7 + k * 85) % 256);
+        const cv::Mat original = image.clone();
+        tracking::CameraShot shot;
+        shot.gain = c.gain;
+        shot.offset = c.offset;
+        shot.gradient = c.gradient;
+        cv::RNG rng(1);
+        tracking::PageViewRenderer::applyCamera(image, shot, rng);
+        for (int y = 0; y < image.rows; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(image.at<cv::Vec3b>(y, x)[k],
+                              c.expected(original.at<cv::Vec3b>(y, x)[k], double(x) / width - 0.5))
+                        << c.name << " at " << x << "," << y << " channel " << k;
+    }
 }
 
 class CameraSourceTest : public CameraFixture {
