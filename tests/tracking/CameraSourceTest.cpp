@@ -83,7 +83,7 @@ TEST(PoseSmoother, EasesJitterButFollowsRealMovement) {
 // Light is applied in vector steps with a scalar tail; every pixel, in every channel and either
 // side of the step's end, must come out as one value at a time would: rounded half to even and
 // saturated at both ends.
-TEST(CameraLight, LightsEveryPixelAsOneValueAtATime) {
+TEST(CameraImage, LightsEveryPixelAsOneValueAtATime) {
     const auto half = [](double v) { return cv::saturate_cast<uchar>(static_cast<float>(v)); };
     struct Case {
         const char* name;
@@ -115,6 +115,33 @@ TEST(CameraLight, LightsEveryPixelAsOneValueAtATime) {
                     ASSERT_EQ(image.at<cv::Vec3b>(y, x)[k],
                               c.expected(original.at<cv::Vec3b>(y, x)[k], double(x) / width - 0.5))
                         << c.name << " at " << x << "," << y << " channel " << k;
+    }
+}
+
+// Doubling keeps every source pixel at twice its place and puts between them the means of the
+// neighbours, rounded up; the last row and column repeat. Sizes take in the vector steps, their
+// tails and a target one pixel short of double.
+TEST(CameraImage, DoublesAnImageWithTheMeansBetweenItsPixels) {
+    const auto mean = [](int a, int b) { return (a + b + 1) / 2; };
+    struct Case {
+        cv::Size source, target;
+    } cases[] = {{{37, 5}, {74, 10}}, {{37, 5}, {73, 9}}, {{16, 2}, {32, 4}}, {{1, 1}, {2, 2}}, {{1, 1}, {1, 1}}};
+    cv::RNG rng(5);
+    for (const Case& c : cases) {
+        cv::Mat source(c.source, CV_8UC3), target(c.target, CV_8UC3);
+        rng.fill(source, cv::RNG::UNIFORM, 0, 256);
+        tracking::PageViewRenderer::doubleSize(source, target);
+        const auto at = [&](int x, int y, int k) {
+            return static_cast<int>(source.at<cv::Vec3b>(std::min(y, c.source.height - 1), std::min(x, c.source.width - 1))[k]);
+        };
+        for (int y = 0; y < c.target.height; ++y)
+            for (int x = 0; x < c.target.width; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const auto row = [&](int sy) { return x % 2 == 0 ? at(x / 2, sy, k) : mean(at(x / 2, sy, k), at(x / 2 + 1, sy, k)); };
+                    const int expected = y % 2 == 0 ? row(y / 2) : mean(row(y / 2), row(y / 2 + 1));
+                    ASSERT_EQ(target.at<cv::Vec3b>(y, x)[k], expected)
+                        << c.source << " -> " << c.target << " at " << x << "," << y << " channel " << k;
+                }
     }
 }
 

@@ -125,6 +125,56 @@ int lightColourRun(uchar* row, const float* light, const float* noise, float noi
     return x;
 }
 
+#if CV_SIMD
+// The byte-wise mean of two vectors, rounded up: (a | b) - ((a ^ b) >> 1), the shift made on
+// 16-bit lanes with the bit that crosses between bytes masked off.
+cv::v_uint8 meanUp(const cv::v_uint8& a, const cv::v_uint8& b) {
+    const cv::v_uint8 halfDifference =
+        cv::v_reinterpret_as_u8(cv::v_reinterpret_as_u16(a ^ b) >> 1) & cv::vx_setall_u8(0x7f);
+    return (a | b) - halfDifference;
+}
+#endif
+
+// Doubles one BGR row: pixel i goes to 2i, and 2i + 1 takes the mean of pixels i and i + 1 (the
+// last pixel repeats), rounded up as meanUp does. `width` is the source's, `targetWidth`
+// 2 * width or one less.
+void doubleRow(const uchar* source, int width, uchar* target, int targetWidth) {
+    int i = 0;
+#if CV_SIMD
+    constexpr int kStep = cv::v_uint8::nlanes;
+    for (; i + kStep < width && 2 * (i + kStep) <= targetWidth; i += kStep) {
+        cv::v_uint8 b, g, r, nextB, nextG, nextR;
+        cv::v_load_deinterleave(source + 3 * i, b, g, r);
+        cv::v_load_deinterleave(source + 3 * (i + 1), nextB, nextG, nextR);
+        cv::v_uint8 b0, b1, g0, g1, r0, r1;
+        cv::v_zip(b, meanUp(b, nextB), b0, b1);
+        cv::v_zip(g, meanUp(g, nextG), g0, g1);
+        cv::v_zip(r, meanUp(r, nextR), r0, r1);
+        cv::v_store_interleave(target + 6 * i, b0, g0, r0);
+        cv::v_store_interleave(target + 6 * i + 3 * kStep, b1, g1, r1);
+    }
+#endif
+    for (; i < width && 2 * i < targetWidth; ++i) {
+        const uchar* p = source + 3 * i;
+        const uchar* next = source + 3 * std::min(i + 1, width - 1);
+        uchar* q = target + 6 * i;
+        for (int c = 0; c < 3; ++c) {
+            q[c] = p[c];
+            if (2 * i + 1 < targetWidth) q[3 + c] = static_cast<uchar>((p[c] + next[c] + 1) >> 1);
+        }
+    }
+}
+
+// The byte-wise mean of two rows, rounded up.
+void meanRow(const uchar* a, const uchar* b, uchar* target, int bytes) {
+    int i = 0;
+#if CV_SIMD
+    constexpr int kStep = cv::v_uint8::nlanes;
+    for (; i + kStep <= bytes; i += kStep) cv::v_store(target + i, meanUp(cv::vx_load(a + i), cv::vx_load(b + i)));
+#endif
+    for (; i < bytes; ++i) target[i] = static_cast<uchar>((a[i] + b[i] + 1) >> 1);
+}
+
 }  // namespace
 
 CameraShot CameraShot::random(cv::RNG& rng, cv::Size imageSize, double maxTiltDegrees, double minFill,
@@ -240,7 +290,22 @@ void PageViewRenderer::drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToIm
     cv::warpPerspective(softDesk_, levels.back(), softToImage, levels.back().size(), cv::INTER_LINEAR,
                         cv::BORDER_REFLECT);
     for (std::size_t i = levels.size() - 1; i > 0; --i) cv::pyrUp(levels[i], levels[i - 1], levels[i - 1].size());
-    cv::pyrUp(levels.front(), image, image.size());
+    // The last step, the whole image, is a plain doubling: pyrUp's extra smoothing cost more than
+    // the rest of the desk and is not seen on a desk this much out of focus.
+    doubleSize(levels.front(), image);
+}
+
+void PageViewRenderer::doubleSize(const cv::Mat& source, cv::Mat& target) {
+    CV_Assert(source.type() == CV_8UC3 && target.type() == CV_8UC3 && !source.empty() &&
+              (target.cols + 1) / 2 == source.cols && (target.rows + 1) / 2 == source.rows);
+    // Even rows are the doubled source rows; odd rows the mean of the even rows either side (the
+    // last repeats). Each odd row is made once the even row after it is.
+    const int bytes = 3 * target.cols;
+    for (int y = 0; y < source.rows; ++y) {
+        doubleRow(source.ptr<uchar>(y), source.cols, target.ptr<uchar>(2 * y), target.cols);
+        if (y > 0) meanRow(target.ptr<uchar>(2 * y - 2), target.ptr<uchar>(2 * y), target.ptr<uchar>(2 * y - 1), bytes);
+    }
+    if (target.rows % 2 == 0) target.row(target.rows - 2).copyTo(target.row(target.rows - 1));
 }
 
 void PageViewRenderer::drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const {

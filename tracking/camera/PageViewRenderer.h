@@ -64,6 +64,9 @@ public:
     // by two pyramid steps (into `levels`, kept by the caller between images).
     void drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, std::vector<cv::Mat>& levels);
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
+    // A BGR image scaled up by two into `target` (of twice the size, or one less in a dimension):
+    // pixel (x, y) goes to (2x, 2y) and the pixels between take the means of their neighbours.
+    static void doubleSize(const cv::Mat& source, cv::Mat& target);
     static void applyCamera(cv::Mat& image, const CameraShot& shot, cv::RNG& rng);
     // The same with noise read from a tile of unit noise (noiseTile()) at random places instead
     // of drawn afresh for every pixel: for cameras that make an image every frame.
