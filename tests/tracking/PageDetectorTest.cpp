@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <opencv2/imgproc.hpp>
 
 #include "tests/tracking/CameraFixture.h"
@@ -38,6 +40,69 @@ TEST_F(PageDetectorTest, RecognisesTheRightPageAndFindsItsCorners) {
         EXPECT_LT(cornerError(tracking::projectCorners(found->pictureToImage, database()->target(found->target).pictureSize), seen.corners), 3.0)
             << c.target;
     }
+}
+
+// Views a phone held far off and at a slant gives: the page small in the image and blurred, so
+// that the feature index finds only a handful of its corners.
+struct HardView {
+    const char* target;
+    double fill, tilt, direction, roll, blur, motion, gain;
+};
+const HardView kHardViews[] = {
+    {"Page21", 0.42, 42, 108, -18, 1.5, 4.3, 0.57},  {"Page17", 0.36, 48, 250, 30, 0, 5.3, 0.81},
+    {"Page09", 0.53, 44, 107, -28, 1.1, 6.5, 0.77},  {"Page31", 0.44, 46, 234, 3, 1.4, 6.1, 0.99},
+    {"StickerPage", 0.33, 47, 155, -16, 0, 3.3, 0.95}, {"Page03", 0.32, 43, 224, 15, 1.6, 5.6, 0.82},
+    {"Page15", 0.31, 47, 80, -28, 1.2, 4.1, 0.56},   {"Page23", 0.35, 38, 87, -27, 0.7, 5.0, 0.6},
+};
+
+struct SeenPage {
+    int target;
+    cv::Mat grey;
+};
+
+// The hard views in 640 x 480, as the camera of a phone takes them.
+std::vector<SeenPage> renderHardViews(const tracking::TargetDatabase& database, const tracking::PageViewRenderer& r) {
+    cv::RNG rng(8);
+    std::vector<SeenPage> seen;
+    for (const HardView& v : kHardViews) {
+        CameraShot s;
+        s.imageSize = {640, 480};
+        s.fill = v.fill;
+        s.tiltDegrees = v.tilt;
+        s.tiltDirectionDegrees = v.direction;
+        s.rollDegrees = v.roll;
+        s.blurSigma = v.blur;
+        s.motionBlur = v.motion;
+        s.motionAngleDegrees = 60;
+        s.noise = 4;
+        s.gain = v.gain;
+        SeenPage page{database.indexOf(v.target), {}};
+        EXPECT_GE(page.target, 0) << v.target;
+        cv::cvtColor(r.render(page.target, s, rng).image, page.grey, cv::COLOR_BGR2GRAY);
+        seen.push_back(page);
+    }
+    return seen;
+}
+
+TEST_F(PageDetectorTest, FindsSmallSlantedBlurredPages) {
+    PageDetector detector(database());
+    for (const SeenPage& page : renderHardViews(*database(), renderer())) {
+        const auto found = detector.detect(page.grey);
+        ASSERT_TRUE(found) << database()->target(page.target).name;
+        EXPECT_EQ(found->target, page.target) << database()->target(page.target).name;
+    }
+}
+
+// Asked for the wrong page, the detector gets a few chance matches of it and a guess of where it
+// lies; comparing the picture with the image refuses the guess.
+TEST_F(PageDetectorTest, RefusesAWeakFitOfTheWrongPage) {
+    PageDetector detector(database());
+    for (const SeenPage& page : renderHardViews(*database(), renderer()))
+        for (int other = 0; other < database()->size(); ++other) {
+            if (other == page.target) continue;
+            EXPECT_FALSE(detector.detectTarget(page.grey, other))
+                << database()->target(page.target).name << " as " << database()->target(other).name;
+        }
 }
 
 TEST_F(PageDetectorTest, ReportsNothingWithoutAPage) {

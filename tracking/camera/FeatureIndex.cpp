@@ -35,6 +35,8 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
 
 }  // namespace
 
+int FeatureIndex::distance(const std::uint8_t* a, const std::uint8_t* b) { return hamming(packBits(a), packBits(b)); }
+
 std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
     std::uint32_t k = 0;
     for (std::uint16_t b : keyBits_[static_cast<std::size_t>(table)])

@@ -37,6 +37,9 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
+    // Bits in which two descriptors (32 bytes each) differ.
+    static int distance(const std::uint8_t* a, const std::uint8_t* b);
+
 private:
     static constexpr int kTables = 12;
     static constexpr int kKeyBits = 14;

@@ -1,6 +1,7 @@
 #include "tracking/camera/PageDetector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <opencv2/calib3d.hpp>
@@ -27,6 +28,8 @@ PageDetector::PageDetector(std::shared_ptr<const TargetDatabase> database, Detec
     orb.scaleFactor = settings_.frameScaleFactor;
     orb.fastThreshold = settings_.fastThreshold;
     orb_ = orb.create();
+    orb.fastThreshold = settings_.lowFastThreshold;
+    lowContrastOrb_ = orb.create();
 }
 
 std::optional<PageDetection> PageDetector::detect(const cv::Mat& grey) { return run(grey, {}); }
@@ -45,16 +48,27 @@ std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::v
     // A thin strip (a 1 × 1280 picture, say) is no page; scaled, its short side would vanish.
     const cv::Size searched(static_cast<int>(std::lround(grey.cols * scale)), static_cast<int>(std::lround(grey.rows * scale)));
     if (std::min(searched.width, searched.height) < kMinSearchSide) return std::nullopt;
-    if (scale != 1.0) {
-        cv::resize(grey, scaled_, cv::Size(), scale, scale, cv::INTER_AREA);
-        orb_->detectAndCompute(scaled_, cv::noArray(), keypoints_, descriptors_);
-        const float back = static_cast<float>(1.0 / scale);
-        for (cv::KeyPoint& k : keypoints_) k.pt = (k.pt + cv::Point2f(0.5f, 0.5f)) * back - cv::Point2f(0.5f, 0.5f);
-    } else {
-        orb_->detectAndCompute(grey, cv::noArray(), keypoints_, descriptors_);
-    }
-    database_->index().match(descriptors_, settings_.maxDistance, settings_.ratio, matches_, allowed);
+    const cv::Mat& seen = scale == 1.0 ? grey : scaled_;
+    if (scale != 1.0) cv::resize(grey, scaled_, cv::Size(), scale, scale, cv::INTER_AREA);
+    frameSize_ = grey.size();
+    findFeatures(*orb_, seen, scale);
+    if (auto found = search(grey, allowed)) return found;
+    // A dim or blurred image has too few strong corners: fewer than half the features asked for.
+    // They are looked for again with a lower threshold, which finds the page's fainter ones.
+    if (2 * static_cast<int>(keypoints_.size()) >= settings_.frameFeatures) return std::nullopt;
+    findFeatures(*lowContrastOrb_, seen, scale);
+    return search(grey, allowed);
+}
 
+void PageDetector::findFeatures(cv::ORB& orb, const cv::Mat& seen, double scale) {
+    orb.detectAndCompute(seen, cv::noArray(), keypoints_, descriptors_);
+    if (scale == 1.0) return;
+    const float back = static_cast<float>(1.0 / scale);
+    for (cv::KeyPoint& k : keypoints_) k.pt = (k.pt + cv::Point2f(0.5f, 0.5f)) * back - cv::Point2f(0.5f, 0.5f);
+}
+
+std::optional<PageDetection> PageDetector::search(const cv::Mat& grey, const std::vector<bool>& allowed) {
+    database_->index().match(descriptors_, settings_.maxDistance, settings_.ratio, matches_, allowed);
     std::vector<int> votes(static_cast<std::size_t>(database_->size()), 0);
     for (const auto& m : matches_) ++votes[static_cast<std::size_t>(m.target)];
     std::vector<int> order(votes.size());
@@ -69,7 +83,7 @@ std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::v
     return std::nullopt;
 }
 
-std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) const {
+std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) {
     const TargetDescription& t = database_->target(target);
     std::vector<cv::Point2f> from, to;
     for (const auto& m : matches) {
@@ -79,22 +93,97 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
     }
     if (static_cast<int>(from.size()) < settings_.minMatches) return std::nullopt;
     std::vector<unsigned char> mask;
-    const double threshold = 4.0 * std::max(1.0, grey.rows / 480.0);
-    const cv::Mat h = cv::findHomography(from, to, cv::RANSAC, threshold, mask, 400, 0.995);
-    if (h.empty()) return std::nullopt;
+    const double pixel = std::max(1.0, grey.rows / 480.0);
+    const auto pageShaped = [&](const cv::Matx33d& m) { return plausiblePage(projectCorners(m, t.pictureSize), grey.size()); };
     PageDetection d;
     d.target = target;
-    d.pictureToImage = cv::Matx33d(h);
-    d.inliers = cv::countNonZero(mask);
-    if (d.inliers < settings_.minInliers) return std::nullopt;
-    if (!plausiblePage(projectCorners(d.pictureToImage, t.pictureSize), grey.size())) return std::nullopt;
-    // Many corners agreeing on one page-shaped homography do not happen by chance; a fit on
-    // fewer is confirmed by comparing the picture with the image.
-    if (d.inliers < settings_.confirmedInliers) {
-        d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
-        if (d.similarity < settings_.minSimilarity) return std::nullopt;
+    const cv::Mat h = cv::findHomography(from, to, cv::RANSAC, 4.0 * pixel, mask, 400, 0.995);
+    if (!h.empty()) {
+        d.pictureToImage = cv::Matx33d(h);
+        d.inliers = cv::countNonZero(mask);
     }
+    const bool seeded = !h.empty() && d.inliers >= settings_.minSeedInliers && pageShaped(d.pictureToImage);
+    // Many corners agreeing on one page-shaped homography do not happen by chance.
+    if (seeded && d.inliers >= settings_.confirmedInliers) return d;
+    if (!seeded) {
+        // Too few matches agree on a homography: a page small in the image looks much like an
+        // affine view of it, which three matches determine.
+        const cv::Mat a = cv::estimateAffine2D(from, to, mask, cv::RANSAC, 4.0 * pixel, 400, 0.995);
+        if (a.empty()) return std::nullopt;
+        d.pictureToImage = cv::Matx33d(a.at<double>(0, 0), a.at<double>(0, 1), a.at<double>(0, 2), a.at<double>(1, 0),
+                                       a.at<double>(1, 1), a.at<double>(1, 2), 0, 0, 1);
+        d.inliers = cv::countNonZero(mask);
+        if (d.inliers < settings_.minAffineInliers || !pageShaped(d.pictureToImage)) return std::nullopt;
+    }
+    // A weaker fit is a guess of where the page lies: the frame's corners near where the guess
+    // puts the page's own features are matched to them, which finds the many a blurred or slanted
+    // page has beyond the few the index found, and the homography fitted again to those.
+    const int seedInliers = d.inliers;
+    for (const double radius : {settings_.guidedRadius, settings_.guidedRadius / 2}) {
+        guidedMatches(t, d.pictureToImage, radius * pixel, from, to);
+        if (static_cast<int>(from.size()) < settings_.minInliers) break;
+        const cv::Mat g = cv::findHomography(from, to, cv::RANSAC, 3.0 * pixel, mask, 400, 0.995);
+        if (g.empty()) break;
+        const int inliers = cv::countNonZero(mask);
+        if (inliers < d.inliers || !pageShaped(cv::Matx33d(g))) break;
+        d.pictureToImage = cv::Matx33d(g);
+        d.inliers = inliers;
+    }
+    if (d.inliers < settings_.minInliers) return std::nullopt;
+    // ... and confirmed by comparing the picture with the image.
+    d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
+    const double needed = seedInliers >= settings_.minInliers ? settings_.minSimilarity : settings_.minSeedSimilarity;
+    if (d.similarity < needed) return std::nullopt;
     return d;
+}
+
+void PageDetector::guidedMatches(const TargetDescription& t, const cv::Matx33d& pictureToImage, double radius,
+                                 std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to) {
+    from.clear();
+    to.clear();
+    // The frame's corners by cells of the radius, so each placed feature meets only its neighbours.
+    const float cell = static_cast<float>(radius);
+    const int cols = static_cast<int>(std::ceil(frameSize_.width / cell)) + 1;
+    const int rows = static_cast<int>(std::ceil(frameSize_.height / cell)) + 1;
+    cellStart_.assign(static_cast<std::size_t>(cols * rows + 1), 0);
+    const auto cellOf = [&](cv::Point2f p) {
+        const int cx = std::clamp(static_cast<int>(p.x / cell), 0, cols - 1);
+        const int cy = std::clamp(static_cast<int>(p.y / cell), 0, rows - 1);
+        return static_cast<std::size_t>(cy * cols + cx);
+    };
+    for (const cv::KeyPoint& k : keypoints_) ++cellStart_[cellOf(k.pt) + 1];
+    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellItems_.resize(keypoints_.size());
+    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (std::size_t k = 0; k < keypoints_.size(); ++k)
+        cellItems_[static_cast<std::size_t>(fill[cellOf(keypoints_[k].pt)]++)] = static_cast<int>(k);
+
+    // Nearest page feature (in descriptor bits) for each frame corner within the radius of it.
+    bestFeature_.assign(keypoints_.size(), {-1, settings_.maxDistance + 1});
+    const std::vector<cv::Point2f> placed = project(pictureToImage, t.featurePoints);
+    const float r2 = cell * cell;
+    for (std::size_t f = 0; f < placed.size(); ++f) {
+        const cv::Point2f p = placed[f];
+        if (p.x < -cell || p.y < -cell || p.x > frameSize_.width + cell || p.y > frameSize_.height + cell) continue;
+        const int cx = static_cast<int>(std::floor(p.x / cell)), cy = static_cast<int>(std::floor(p.y / cell));
+        for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); ++y)
+            for (int x = std::max(0, cx - 1); x <= std::min(cols - 1, cx + 1); ++x) {
+                const std::size_t c = static_cast<std::size_t>(y * cols + x);
+                for (int i = cellStart_[c]; i < cellStart_[c + 1]; ++i) {
+                    const int k = cellItems_[static_cast<std::size_t>(i)];
+                    const cv::Point2f d = keypoints_[static_cast<std::size_t>(k)].pt - p;
+                    if (d.x * d.x + d.y * d.y > r2) continue;
+                    auto& best = bestFeature_[static_cast<std::size_t>(k)];
+                    const int dist = FeatureIndex::distance(descriptors_.ptr<std::uint8_t>(k), t.descriptors.ptr<std::uint8_t>(static_cast<int>(f)));
+                    if (dist < best.second) best = {static_cast<int>(f), dist};
+                }
+            }
+    }
+    for (std::size_t k = 0; k < keypoints_.size(); ++k)
+        if (bestFeature_[k].first >= 0) {
+            from.push_back(t.featurePoints[static_cast<std::size_t>(bestFeature_[k].first)]);
+            to.push_back(keypoints_[k].pt);
+        }
 }
 
 // Feature positions are good to a pixel or two at their own scale; to place the page's corners

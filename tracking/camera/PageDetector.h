@@ -25,19 +25,26 @@ struct DetectorSettings {
     int frameLevels = 3;
     float frameScaleFactor = 1.3f;
     int fastThreshold = 18;
+    int lowFastThreshold = 8;  // a second look at images with under half frameFeatures corners
     double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
     float ratio = 0.8f;
-    int minMatches = 8;
+    int minMatches = 4;
+    int minSeedInliers = 5;       // a first homography this good is followed up by guided matching
+    int minAffineInliers = 4;     // ... or else a first affine fit this good
     int minInliers = 10;
+    double guidedRadius = 12;     // pixels (of a 480-line image) around a first fit's placement
+    double minSeedSimilarity = 0.6;  // for fits that began with fewer than minInliers
     int candidates = 3;          // targets tried per frame, most votes first
     int confirmedInliers = 30;    // from this many inliers on, a fit needs no comparison
     double minSimilarity = 0.35;  // picture against image, for fits with fewer inliers
 };
 
 // Finds which page, if any, a camera image shows: the image's features are looked up in the one
-// index over every target's features, the targets with most votes get a RANSAC homography, and
-// a fit counts only when its geometry is that of a page and the picture really is there.
+// index over every target's features, the targets with most votes get a RANSAC homography (or,
+// from a handful of matches, an affine guess), a fit short of many inliers gathers more by
+// matching the image's corners near where it puts the page's features, and a fit counts only
+// when its geometry is that of a page and the picture really is there.
 class PageDetector {
 public:
     explicit PageDetector(std::shared_ptr<const TargetDatabase> database, DetectorSettings settings = {});
@@ -56,15 +63,23 @@ public:
 
 private:
     std::optional<PageDetection> run(const cv::Mat& grey, const std::vector<bool>& allowed);
-    std::optional<PageDetection> fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches) const;
+    void findFeatures(cv::ORB& orb, const cv::Mat& seen, double scale);
+    std::optional<PageDetection> search(const cv::Mat& grey, const std::vector<bool>& allowed);
+    std::optional<PageDetection> fit(const cv::Mat& grey, int target, const std::vector<FeatureIndex::Match>& matches);
+    void guidedMatches(const TargetDescription& t, const cv::Matx33d& pictureToImage, double radius,
+                       std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to);
 
     std::shared_ptr<const TargetDatabase> database_;
     DetectorSettings settings_;
     cv::Ptr<cv::ORB> orb_;
+    cv::Ptr<cv::ORB> lowContrastOrb_;
     std::vector<cv::KeyPoint> keypoints_;
     cv::Mat descriptors_;
     cv::Mat scaled_;
     std::vector<FeatureIndex::Match> matches_;
+    cv::Size frameSize_;
+    std::vector<int> cellStart_, cellItems_;
+    std::vector<std::pair<int, int>> bestFeature_;
 };
 
 }  // namespace tracking
