@@ -115,25 +115,27 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
         d.inliers = cv::countNonZero(mask);
         if (d.inliers < settings_.minAffineInliers || !pageShaped(d.pictureToImage)) return std::nullopt;
     }
-    // A weaker fit is a guess of where the page lies: the frame's corners near where the guess
-    // puts the page's own features are matched to them, which finds the many a blurred or slanted
-    // page has beyond the few the index found, and the homography fitted again to those.
-    const int seedInliers = d.inliers;
-    for (const double radius : {settings_.guidedRadius, settings_.guidedRadius / 2}) {
-        guidedMatches(t, d.pictureToImage, radius * pixel, from, to);
-        if (static_cast<int>(from.size()) < settings_.minInliers) break;
-        const cv::Mat g = cv::findHomography(from, to, cv::RANSAC, 3.0 * pixel, mask, 400, 0.995);
-        if (g.empty()) break;
-        const int inliers = cv::countNonZero(mask);
-        if (inliers < d.inliers || !pageShaped(cv::Matx33d(g))) break;
-        d.pictureToImage = cv::Matx33d(g);
-        d.inliers = inliers;
-    }
+    // A fit from a handful of matches is a guess of where the page lies: the image's corners near
+    // where the guess puts the page's own features are matched to them, which finds the many a
+    // small, blurred or slanted page has beyond the few the index found, and the homography is
+    // fitted again to those.
+    const bool guessed = d.inliers < settings_.minInliers;
+    if (guessed)
+        for (const double radius : {settings_.guidedRadius, settings_.guidedRadius / 2}) {
+            guidedMatches(t, d.pictureToImage, radius * pixel, from, to);
+            if (static_cast<int>(from.size()) < settings_.minInliers) break;
+            const cv::Mat g = cv::findHomography(from, to, cv::RANSAC, 3.0 * pixel, mask, 400, 0.995);
+            if (g.empty()) break;
+            const int inliers = cv::countNonZero(mask);
+            if (inliers < d.inliers || !pageShaped(cv::Matx33d(g))) break;
+            d.pictureToImage = cv::Matx33d(g);
+            d.inliers = inliers;
+        }
     if (d.inliers < settings_.minInliers) return std::nullopt;
-    // ... and confirmed by comparing the picture with the image.
+    // A fit on fewer corners than would make chance unlikely is confirmed by comparing the
+    // picture with the image, the more strictly when it began as a guess.
     d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
-    const double needed = seedInliers >= settings_.minInliers ? settings_.minSimilarity : settings_.minSeedSimilarity;
-    if (d.similarity < needed) return std::nullopt;
+    if (d.similarity < (guessed ? settings_.minGuessSimilarity : settings_.minSimilarity)) return std::nullopt;
     return d;
 }
 

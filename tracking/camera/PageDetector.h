@@ -30,11 +30,14 @@ struct DetectorSettings {
     int maxDistance = 64;
     float ratio = 0.8f;
     int minMatches = 4;
-    int minSeedInliers = 5;       // a first homography this good is followed up by guided matching
-    int minAffineInliers = 4;     // ... or else a first affine fit this good
+    // A fit on fewer than minInliers is a guess (a homography on minSeedInliers, or else an
+    // affine fit on minAffineInliers) grown by matching the image's corners within guidedRadius
+    // (pixels of a 480-line image) of where it puts the page's features.
+    int minSeedInliers = 5;
+    int minAffineInliers = 4;
     int minInliers = 10;
-    double guidedRadius = 12;     // pixels (of a 480-line image) around a first fit's placement
-    double minSeedSimilarity = 0.6;  // for fits that began with fewer than minInliers
+    double guidedRadius = 12;
+    double minGuessSimilarity = 0.6;  // picture against image, for fits that began as a guess
     int candidates = 3;          // targets tried per frame, most votes first
     int confirmedInliers = 30;    // from this many inliers on, a fit needs no comparison
     double minSimilarity = 0.35;  // picture against image, for fits with fewer inliers
