@@ -37,7 +37,7 @@ void drawSky(cv::Mat& img, cv::RNG& rng, cv::Rect area) {
     const int groundY = area.y + area.height * rng.uniform(60, 75) / 100;
     for (int y = area.y; y < groundY; ++y) {
         const double t = double(y - area.y) / std::max(1, groundY - area.y);
-        cv::line(img, {area.x, y}, {area.x + area.width - 1, y}, top * (1 - t) + bottom * t);
+        img.row(y).colRange(area.x, area.x + area.width).setTo(top * (1 - t) + bottom * t);
     }
     const cv::Scalar ground = randomColour(rng, 60, 200);
     // A wavy horizon, so the ground line has corners of its own.
@@ -154,7 +154,9 @@ void drawScene(cv::Mat& img, const BookPage& page, cv::RNG& rng, cv::Rect area) 
 
 cv::Mat paintPage(const BookPage& page, cv::Size size) {
     cv::RNG rng(seedFor(page.target));
-    cv::Mat img(kHeight, kWidth, CV_8UC3, kPaper);
+    // Filled by setTo: the constructor that takes a colour fills a few bytes at a time.
+    cv::Mat img(kHeight, kWidth, CV_8UC3);
+    img.setTo(kPaper);
     drawFrame(img, rng);
 
     const cv::Rect scene(60, 190, kWidth - 120, 950);

@@ -1,5 +1,7 @@
 #include "tracking/camera/TargetDatabase.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -40,6 +42,14 @@ cv::Mat toGrey(const cv::Mat& picture) {
     return grey;
 }
 
+// The cores this process may run on (fewer than the machine's when it is pinned to some).
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 TargetDescription prepare(const TargetPicture& p) {
     TargetDescription d;
     d.name = p.name;
@@ -75,40 +85,52 @@ std::vector<PictureView> pictureViews() {
     return views;
 }
 
+// A view's image: the scaled picture squashed along the view's slant, placed with a margin
+// around it so that corners near the page's edge can be described too (what the camera sees
+// around a page is unknown; plain grey stands in for it). toView maps scaled pixels to it.
+cv::Mat viewImage(const cv::Mat& scaled, const PictureView& view, cv::Matx23d& toView) {
+    const int pad = OrbSettings::kEdge + 1;
+    cv::Mat image;
+    if (view.squash == 1) {
+        // Head-on: the same pixels as the warp below would give, without resampling.
+        toView = cv::Matx23d(1, 0, pad, 0, 1, pad);
+        cv::copyMakeBorder(scaled, image, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
+        return image;
+    }
+    const double a = view.squashDirectionDegrees * CV_PI / 180;
+    const cv::Matx22d rot(std::cos(a), -std::sin(a), std::sin(a), std::cos(a));
+    const cv::Matx22d linear = rot * cv::Matx22d(1, 0, 0, view.squash) * rot.t();
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const cv::Point2d c : {cv::Point2d(0, 0), cv::Point2d(scaled.cols, 0),
+                                cv::Point2d(scaled.cols, scaled.rows), cv::Point2d(0, scaled.rows)}) {
+        const cv::Point2d b(linear(0, 0) * c.x + linear(0, 1) * c.y, linear(1, 0) * c.x + linear(1, 1) * c.y);
+        minX = std::min(minX, b.x);
+        minY = std::min(minY, b.y);
+        maxX = std::max(maxX, b.x);
+        maxY = std::max(maxY, b.y);
+    }
+    toView = cv::Matx23d(linear(0, 0), linear(0, 1), pad - minX, linear(1, 0), linear(1, 1), pad - minY);
+    const cv::Size size(static_cast<int>(std::ceil(maxX - minX)) + 2 * pad,
+                        static_cast<int>(std::ceil(maxY - minY)) + 2 * pad);
+    cv::warpAffine(scaled, image, toView, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(128));
+    return image;
+}
+
 void describeFeatures(TargetDescription& d) {
     d.featurePoints.clear();
     std::vector<cv::Mat> descriptorRows;
+    // Views come scale by scale, so that each scale's image is made once for all its views.
+    cv::Mat scaled;
+    double scaledAt = 0;
     for (const PictureView& view : pictureViews()) {
-        // working image -> view image: scale, then squash along the slant direction.
-        const double a = view.squashDirectionDegrees * CV_PI / 180;
-        const cv::Matx22d rot(std::cos(a), -std::sin(a), std::sin(a), std::cos(a));
-        // Scaling down is done by area averaging first, so that small views do not alias.
-        cv::Mat scaled;
-        cv::resize(d.working, scaled, cv::Size(), view.scale, view.scale, cv::INTER_AREA);
-        const double sx = double(scaled.cols) / d.working.cols, sy = double(scaled.rows) / d.working.rows;
-        const cv::Matx22d linear = rot * cv::Matx22d(1, 0, 0, view.squash) * rot.t();
-        // Place the warped page with a margin around it, so that corners near the page's edge
-        // can be described too; what the camera sees around a page is unknown, plain grey
-        // stands in for it.
-        const int pad = OrbSettings::kEdge + 1;
-        std::vector<cv::Point2d> box;
-        for (const cv::Point2d c : {cv::Point2d(0, 0), cv::Point2d(scaled.cols, 0),
-                                    cv::Point2d(scaled.cols, scaled.rows), cv::Point2d(0, scaled.rows)})
-            box.push_back(cv::Point2d(linear(0, 0) * c.x + linear(0, 1) * c.y,
-                                      linear(1, 0) * c.x + linear(1, 1) * c.y));
-        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-        for (const auto& b : box) {
-            minX = std::min(minX, b.x);
-            minY = std::min(minY, b.y);
-            maxX = std::max(maxX, b.x);
-            maxY = std::max(maxY, b.y);
+        if (view.scale != scaledAt) {
+            // Scaling down is done by area averaging first, so that small views do not alias.
+            cv::resize(d.working, scaled, cv::Size(), view.scale, view.scale, cv::INTER_AREA);
+            scaledAt = view.scale;
         }
-        const cv::Matx23d toView(linear(0, 0), linear(0, 1), pad - minX, linear(1, 0), linear(1, 1),
-                                 pad - minY);
-        const cv::Size size(static_cast<int>(std::ceil(maxX - minX)) + 2 * pad,
-                            static_cast<int>(std::ceil(maxY - minY)) + 2 * pad);
-        cv::Mat warped;
-        cv::warpAffine(scaled, warped, toView, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(128));
+        const double sx = double(scaled.cols) / d.working.cols, sy = double(scaled.rows) / d.working.rows;
+        cv::Matx23d toView;
+        const cv::Mat warped = viewImage(scaled, view, toView);
         OrbSettings orb;
         orb.features = view.features;
         orb.levels = 1;
@@ -224,7 +246,7 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
             }
         }
     };
-    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDescribers);
+    const unsigned cores = std::clamp(usableCores(), 1u, kMaxDescribers);
     const std::size_t helpers = missing.size() <= 1 ? 0 : std::min<std::size_t>(missing.size(), cores) - 1;
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
