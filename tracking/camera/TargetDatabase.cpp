@@ -21,7 +21,7 @@ namespace {
 
 // Bump when describeTarget changes in a way the settings below do not show, so that cached
 // descriptions of an older describer are not read back.
-constexpr std::uint32_t kDescriptionVersion = 7;
+constexpr std::uint32_t kDescriptionVersion = 8;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -31,6 +31,10 @@ constexpr int kFeaturesAtFullScale = 450;
 constexpr int kMinFeaturesPerScale = 70;
 constexpr int kFeaturesPerSlantedView = 200;
 constexpr double kSlantSquash = 0.7;
+// Corners are those FAST finds at this threshold; scoring only the ones above the quick
+// threshold gives the same corners far faster (see detectAndDescribe).
+constexpr int kFastThreshold = 12;
+constexpr int kQuickFastThreshold = 50;
 // Pictures described at once on a cold start, at most: each describer holds a painted page and
 // its views (about 8 MB), and six keep a cold start under 150 MB while taking most of the gain.
 constexpr unsigned kMaxDescribers = 6;
@@ -116,6 +120,27 @@ cv::Mat viewImage(const cv::Mat& scaled, const PictureView& view, cv::Matx23d& t
     return image;
 }
 
+// A view keeps its strongest ORB corners. FAST's threshold only decides which weaker corners
+// are scored as well: each kept corner scores far above it, so a run at a higher threshold scores
+// far fewer and keeps the same corners whenever it finds as many as wanted, all scoring above
+// that threshold (a corner's score does not depend on the threshold it was found at, nor does
+// which of its neighbours outscore it). Otherwise the view is described at the low threshold.
+void detectAndDescribe(const cv::Mat& image, int features, std::vector<cv::KeyPoint>& keypoints,
+                       cv::Mat& descriptors) {
+    OrbSettings orb;
+    orb.features = features;
+    orb.levels = 1;
+    orb.fastThreshold = kQuickFastThreshold;
+    orb.create()->detectAndCompute(image, cv::noArray(), keypoints, descriptors);
+    const bool same = static_cast<int>(keypoints.size()) >= features &&
+                      std::all_of(keypoints.begin(), keypoints.end(), [](const cv::KeyPoint& k) {
+                          return k.response > kQuickFastThreshold + 1;
+                      });
+    if (same) return;
+    orb.fastThreshold = kFastThreshold;
+    orb.create()->detectAndCompute(image, cv::noArray(), keypoints, descriptors);
+}
+
 void describeFeatures(TargetDescription& d) {
     d.featurePoints.clear();
     std::vector<cv::Mat> descriptorRows;
@@ -131,13 +156,9 @@ void describeFeatures(TargetDescription& d) {
         const double sx = double(scaled.cols) / d.working.cols, sy = double(scaled.rows) / d.working.rows;
         cv::Matx23d toView;
         const cv::Mat warped = viewImage(scaled, view, toView);
-        OrbSettings orb;
-        orb.features = view.features;
-        orb.levels = 1;
-        orb.fastThreshold = 12;
         std::vector<cv::KeyPoint> keypoints;
         cv::Mat descriptors;
-        orb.create()->detectAndCompute(warped, cv::noArray(), keypoints, descriptors);
+        detectAndDescribe(warped, view.features, keypoints, descriptors);
         cv::Matx23d fromView;
         cv::invertAffineTransform(toView, fromView);
         for (const cv::KeyPoint& k : keypoints) {
@@ -181,6 +202,7 @@ std::uint64_t TargetDatabase::describerKey() {
                                kMinFeaturesPerScale,
                                kFeaturesPerSlantedView,
                                kSlantSquash,
+                               kFastThreshold,
                                kWorkingHeight,
                                OrbSettings::kPatch,
                                OrbSettings::kEdge,
