@@ -21,7 +21,7 @@ namespace {
 
 // Bump when describeTarget changes in a way the settings below do not show, so that cached
 // descriptions of an older describer are not read back.
-constexpr std::uint32_t kDescriptionVersion = 8;
+constexpr std::uint32_t kDescriptionVersion = 9;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -59,7 +59,18 @@ TargetDescription prepare(const TargetPicture& p) {
     d.name = p.name;
     d.pictureSize = p.picture.size();
     d.workingScale = double(TargetDatabase::kWorkingHeight) / std::max(1, p.picture.rows);
-    cv::resize(toGrey(p.picture), d.working, cv::Size(), d.workingScale, d.workingScale, cv::INTER_AREA);
+    const cv::Size working(cv::saturate_cast<int>(p.picture.cols * d.workingScale),
+                           cv::saturate_cast<int>(p.picture.rows * d.workingScale));
+    // Area averaging is several times faster at exactly half size than at any other ratio, so a
+    // picture at least twice the working size is halved first.
+    cv::Mat grey = toGrey(p.picture);
+    while (grey.cols % 2 == 0 && grey.rows % 2 == 0 && grey.cols >= 2 * working.width &&
+           grey.rows >= 2 * working.height) {
+        cv::Mat half;
+        cv::resize(grey, half, grey.size() / 2, 0, 0, cv::INTER_AREA);
+        grey = half;
+    }
+    cv::resize(grey, d.working, working, 0, 0, cv::INTER_AREA);
     return d;
 }
 
@@ -95,10 +106,19 @@ std::vector<PictureView> pictureViews() {
 cv::Mat viewImage(const cv::Mat& scaled, const PictureView& view, cv::Matx23d& toView) {
     const int pad = OrbSettings::kEdge + 1;
     cv::Mat image;
-    if (view.squash == 1) {
-        // Head-on: the same pixels as the warp below would give, without resampling.
-        toView = cv::Matx23d(1, 0, pad, 0, 1, pad);
-        cv::copyMakeBorder(scaled, image, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
+    const bool alongY = view.squashDirectionDegrees == 0, alongX = view.squashDirectionDegrees == 90;
+    if (view.squash == 1 || alongX || alongY) {
+        // Head-on, or squashed along one of the picture's axes: a resize along that axis (pixel
+        // centres to pixel centres), far cheaper than a warp.
+        cv::Mat squashed = scaled;
+        if (view.squash != 1) {
+            const cv::Size size(alongX ? cvRound(scaled.cols * view.squash) : scaled.cols,
+                                alongY ? cvRound(scaled.rows * view.squash) : scaled.rows);
+            cv::resize(scaled, squashed, size, 0, 0, cv::INTER_LINEAR);
+        }
+        const double fx = double(squashed.cols) / scaled.cols, fy = double(squashed.rows) / scaled.rows;
+        toView = cv::Matx23d(fx, 0, pad + 0.5 * fx - 0.5, 0, fy, pad + 0.5 * fy - 0.5);
+        cv::copyMakeBorder(squashed, image, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
         return image;
     }
     const double a = view.squashDirectionDegrees * CV_PI / 180;
@@ -145,12 +165,16 @@ void describeFeatures(TargetDescription& d) {
     d.featurePoints.clear();
     std::vector<cv::Mat> descriptorRows;
     // Views come scale by scale, so that each scale's image is made once for all its views.
-    cv::Mat scaled;
-    double scaledAt = 0;
+    cv::Mat scaled = d.working;
+    double scaledAt = 1;
     for (const PictureView& view : pictureViews()) {
         if (view.scale != scaledAt) {
-            // Scaling down is done by area averaging first, so that small views do not alias.
-            cv::resize(d.working, scaled, cv::Size(), view.scale, view.scale, cv::INTER_AREA);
+            // Scaling down is done by area averaging, so that small views do not alias; each
+            // scale is shrunk from the one before, which has far fewer pixels than the picture.
+            cv::Mat smaller;
+            const double step = view.scale / scaledAt;
+            cv::resize(scaled, smaller, cv::Size(), step, step, cv::INTER_AREA);
+            scaled = smaller;
             scaledAt = view.scale;
         }
         const double sx = double(scaled.cols) / d.working.cols, sy = double(scaled.rows) / d.working.rows;
