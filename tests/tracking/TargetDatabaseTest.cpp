@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +63,37 @@ TEST_F(TargetDatabaseTest, DescribesEachPictureInItsOwnPixelsAndFindsTargetsByNa
         EXPECT_LE(p.y, 351.f);
     }
     EXPECT_EQ(db->index().size(), db->target(0).featurePoints.size() + db->target(1).featurePoints.size());
+}
+
+// Every view (each scale, head-on and squashed along each slant) maps its features back onto the
+// picture: on a plain picture with one dark box, all of them sit on the box's corners, whatever
+// the picture's size.
+TEST(TargetDescriptionTest, FeaturesOfEveryViewLieOnThePicturesCorners) {
+    for (const cv::Size size : {cv::Size(1000, 1400), cv::Size(250, 350), cv::Size(333, 467)}) {
+        cv::Mat picture(size, CV_8U, cv::Scalar(128));
+        const cv::Rect box(size.width / 4, size.height * 3 / 10, size.width * 9 / 20, size.height * 7 / 20);
+        picture(box).setTo(30);
+        const TargetDescription d = tracking::describeTarget({"box", picture});
+        ASSERT_GE(d.featurePoints.size(), 35u * 4 / 2) << size;
+        // A corner is found to about four pixels of the smallest view, a fifth of the working height.
+        const float tolerance = 0.045f * static_cast<float>(size.height);
+        const cv::Point2f corners[] = {box.tl(), cv::Point2f(box.br().x, box.y), box.br(),
+                                       cv::Point2f(box.x, box.br().y)};
+        for (const cv::Point2f& p : d.featurePoints) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const cv::Point2f& c : corners) nearest = std::min(nearest, static_cast<float>(cv::norm(p - c)));
+            EXPECT_LT(nearest, tolerance) << size << " feature at " << p;
+        }
+    }
+}
+
+// A faint picture has corners as good as a sharp one's, only weaker: it is described as fully.
+TEST_F(TargetDatabaseTest, AFaintPictureIsDescribedAsFullyAsASharpOne) {
+    cv::Mat faint;
+    pictures[0].picture.convertTo(faint, -1, 0.2, 100);
+    const TargetDescription sharp = tracking::describeTarget(pictures[0]);
+    const TargetDescription weak = tracking::describeTarget({"faint", faint});
+    EXPECT_GE(weak.featurePoints.size(), sharp.featurePoints.size() * 9 / 10);
 }
 
 TEST_F(TargetDatabaseTest, ReadsFeaturesBackFromItsCacheAndRecomputesBrokenOnes) {

@@ -193,9 +193,12 @@ void describeFeatures(TargetDescription& d) {
             d.featurePoints.push_back(cv::Point2f(static_cast<float>(wx / d.workingScale),
                                                   static_cast<float>(wy / d.workingScale)));
         }
-        descriptorRows.push_back(descriptors);
+        if (!keypoints.empty()) descriptorRows.push_back(descriptors);  // none: no rows of any width
     }
-    cv::vconcat(descriptorRows, d.descriptors);
+    if (descriptorRows.empty())
+        d.descriptors = cv::Mat(0, 32, CV_8U);
+    else
+        cv::vconcat(descriptorRows, d.descriptors);
 
     // Corners to follow: spread over the whole page so that its pose stays well determined.
     std::vector<cv::Point2f> corners;
