@@ -21,7 +21,7 @@ namespace {
 
 // Bump when describeTarget changes in a way the settings below do not show, so that cached
 // descriptions of an older describer are not read back.
-constexpr std::uint32_t kDescriptionVersion = 9;
+constexpr std::uint32_t kDescriptionVersion = 10;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -59,18 +59,16 @@ TargetDescription prepare(const TargetPicture& p) {
     d.name = p.name;
     d.pictureSize = p.picture.size();
     d.workingScale = double(TargetDatabase::kWorkingHeight) / std::max(1, p.picture.rows);
-    const cv::Size working(cv::saturate_cast<int>(p.picture.cols * d.workingScale),
-                           cv::saturate_cast<int>(p.picture.rows * d.workingScale));
     // Area averaging is several times faster at exactly half size than at any other ratio, so a
-    // picture at least twice the working size is halved first.
+    // picture at least twice the working height is halved first.
     cv::Mat grey = toGrey(p.picture);
-    while (grey.cols % 2 == 0 && grey.rows % 2 == 0 && grey.cols >= 2 * working.width &&
-           grey.rows >= 2 * working.height) {
+    while (grey.cols % 2 == 0 && grey.rows % 2 == 0 && grey.rows >= 2 * TargetDatabase::kWorkingHeight) {
         cv::Mat half;
         cv::resize(grey, half, grey.size() / 2, 0, 0, cv::INTER_AREA);
         grey = half;
     }
-    cv::resize(grey, d.working, working, 0, 0, cv::INTER_AREA);
+    const double rest = double(TargetDatabase::kWorkingHeight) / grey.rows;
+    cv::resize(grey, d.working, cv::Size(), rest, rest, cv::INTER_AREA);
     return d;
 }
 
@@ -106,19 +104,10 @@ std::vector<PictureView> pictureViews() {
 cv::Mat viewImage(const cv::Mat& scaled, const PictureView& view, cv::Matx23d& toView) {
     const int pad = OrbSettings::kEdge + 1;
     cv::Mat image;
-    const bool alongY = view.squashDirectionDegrees == 0, alongX = view.squashDirectionDegrees == 90;
-    if (view.squash == 1 || alongX || alongY) {
-        // Head-on, or squashed along one of the picture's axes: a resize along that axis (pixel
-        // centres to pixel centres), far cheaper than a warp.
-        cv::Mat squashed = scaled;
-        if (view.squash != 1) {
-            const cv::Size size(alongX ? cvRound(scaled.cols * view.squash) : scaled.cols,
-                                alongY ? cvRound(scaled.rows * view.squash) : scaled.rows);
-            cv::resize(scaled, squashed, size, 0, 0, cv::INTER_LINEAR);
-        }
-        const double fx = double(squashed.cols) / scaled.cols, fy = double(squashed.rows) / scaled.rows;
-        toView = cv::Matx23d(fx, 0, pad + 0.5 * fx - 0.5, 0, fy, pad + 0.5 * fy - 0.5);
-        cv::copyMakeBorder(squashed, image, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
+    if (view.squash == 1) {
+        // Head-on: the same pixels as the warp below would give, without resampling.
+        toView = cv::Matx23d(1, 0, pad, 0, 1, pad);
+        cv::copyMakeBorder(scaled, image, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(128));
         return image;
     }
     const double a = view.squashDirectionDegrees * CV_PI / 180;
