@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include <opencv2/imgproc.hpp>
+
 #include "tests/tracking/CameraFixture.h"
+#include "tracking/camera/PageGeometry.h"
 #include "tracking/camera/PageTracker.h"
 
 namespace {
@@ -84,6 +89,57 @@ TEST_F(PageTrackerTest, TellsWhichPageWasLostWhenAnotherTakesItsPlace) {
         }
     }
     EXPECT_TRUE(swapped);
+}
+
+// Pages whose pictures share the most of their layout (the picture comparison rates each pair
+// above 0.8 at the true pose).
+struct LookAlikes {
+    const char* first;
+    const char* second;
+};
+constexpr LookAlikes kLookAlikes[] = {{"StickerPage", "Page19"}, {"Page49", "Page37"}, {"Page21", "WrongBookGlassRiddle"}};
+
+TEST_F(PageTrackerTest, CornerAgreementTellsAPageFromOneSharingItsLayout) {
+    auto r = renderer();
+    cv::RNG rng(12);
+    CameraShot s = view(0.75, 15);
+    s.imageSize = {640, 480};
+    for (const LookAlikes& pair : kLookAlikes) {
+        const int shown = database()->indexOf(pair.first), other = database()->indexOf(pair.second);
+        const auto seen = r.render(shown, s, rng);
+        cv::Mat grey;
+        cv::cvtColor(seen.image, grey, cv::COLOR_BGR2GRAY);
+        const auto share = [&](int target) {
+            const tracking::TargetDescription& t = database()->target(target);
+            const cv::Size a = t.pictureSize, b = database()->target(shown).pictureSize;
+            const cv::Matx33d onShown(double(b.width) / a.width, 0, 0, 0, double(b.height) / a.height, 0, 0, 0, 1);
+            const tracking::CornerAgreement c =
+                tracking::cornerAgreement(grey, t.working, t.workingScale, t.followPoints, seen.pictureToImage * onShown);
+            EXPECT_GE(c.tried, 40) << pair.first;
+            return double(c.agreeing) / std::max(1, c.tried);
+        };
+        EXPECT_GT(share(shown), 0.8) << pair.first;
+        EXPECT_LT(share(other), 0.5) << pair.second << " laid over " << pair.first;
+    }
+}
+
+// Under a still camera the follower keeps following the new page's own texture after a swap;
+// the check of the followed page against its picture must not let a look-alike through.
+TEST_F(PageTrackerTest, NoticesALookAlikeSwappedUnderAStillCamera) {
+    auto r = renderer();
+    cv::RNG rng(13);
+    CameraShot s = view(0.75, 15);
+    s.imageSize = {640, 480};
+    for (const LookAlikes& pair : kLookAlikes)
+        for (const auto& [before, after] : {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}}) {
+            PageTracker tracker(database());
+            const int first = database()->indexOf(before), second = database()->indexOf(after);
+            for (int i = 0; i < 3; ++i) tracker.process(r.render(first, s, rng).image);
+            ASSERT_EQ(tracker.report().target, first) << before;
+            bool swapped = false;
+            for (int i = 0; i < 14 && !swapped; ++i) swapped = tracker.process(r.render(second, s, rng).image).target == second;
+            EXPECT_TRUE(swapped) << before << " swapped for " << after;
+        }
 }
 
 TEST_F(PageTrackerTest, ImagesChangingSizeMidWayAreSearchedAfresh) {

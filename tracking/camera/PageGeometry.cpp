@@ -103,4 +103,56 @@ double pageSimilarity(const cv::Mat& imageGrey, const cv::Mat& pictureWorking, d
     return cv::mean(prod, valid)[0] / (sa[0] * sb[0]);
 }
 
+CornerAgreement cornerAgreement(const cv::Mat& imageGrey, const cv::Mat& pictureWorking, double workingScale,
+                                const std::vector<cv::Point2f>& corners, const cv::Matx33d& pictureToImage,
+                                double minCorrelation) {
+    constexpr int kHalf = 5, kSide = 2 * kHalf + 1, kArea = kSide * kSide;
+    CornerAgreement result;
+    const std::vector<cv::Point2f> placed = project(pictureToImage, corners);
+    const cv::Rect2f inside(kHalf + 1.f, kHalf + 1.f, static_cast<float>(imageGrey.cols - 2 * kHalf - 2),
+                            static_cast<float>(imageGrey.rows - 2 * kHalf - 2));
+    std::vector<cv::Point2f> centres;
+    for (const cv::Point2f& p : placed)
+        if (inside.contains(p)) centres.push_back(p);
+    result.tried = static_cast<int>(centres.size());
+    if (centres.empty()) return result;
+    // One row of samples per corner: the image around where the corner lands, and the picture's
+    // working image at the same places seen back through the homography.
+    const cv::Matx33d imageToWorking =
+        cv::Matx33d(workingScale, 0, 0.5 * workingScale - 0.5, 0, workingScale, 0.5 * workingScale - 0.5, 0, 0, 1) *
+        pictureToImage.inv();
+    cv::Mat imageMap(result.tried, kArea, CV_32FC2), workingMap(result.tried, kArea, CV_32FC2);
+    for (int i = 0; i < result.tried; ++i) {
+        auto* image = imageMap.ptr<cv::Point2f>(i);
+        auto* working = workingMap.ptr<cv::Point2f>(i);
+        for (int dy = -kHalf; dy <= kHalf; ++dy)
+            for (int dx = -kHalf; dx <= kHalf; ++dx, ++image, ++working) {
+                *image = centres[static_cast<std::size_t>(i)] + cv::Point2f(static_cast<float>(dx), static_cast<float>(dy));
+                const cv::Vec3d v = imageToWorking * cv::Vec3d(image->x, image->y, 1.0);
+                const double w = std::abs(v[2]) < 1e-12 ? 1e-12 : v[2];
+                *working = cv::Point2f(static_cast<float>(v[0] / w), static_cast<float>(v[1] / w));
+            }
+    }
+    cv::Mat seen, drawn;
+    cv::remap(imageGrey, seen, imageMap, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    cv::remap(pictureWorking, drawn, workingMap, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    for (int i = 0; i < result.tried; ++i) {
+        const uchar* a = seen.ptr<uchar>(i);
+        const uchar* b = drawn.ptr<uchar>(i);
+        double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+        for (int k = 0; k < kArea; ++k) {
+            sa += a[k];
+            sb += b[k];
+            saa += double(a[k]) * a[k];
+            sbb += double(b[k]) * b[k];
+            sab += double(a[k]) * b[k];
+        }
+        const double va = saa - sa * sa / kArea, vb = sbb - sb * sb / kArea, cov = sab - sa * sb / kArea;
+        // A flat neighbourhood in either agrees with nothing.
+        if (va < kArea || vb < kArea) continue;
+        if (cov >= minCorrelation * std::sqrt(va * vb)) ++result.agreeing;
+    }
+    return result;
+}
+
 }  // namespace tracking

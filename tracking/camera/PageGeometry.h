@@ -26,4 +26,16 @@ double visibleFraction(const PageCorners& corners, cv::Size imageSize);
 double pageSimilarity(const cv::Mat& imageGrey, const cv::Mat& pictureWorking, double workingScale,
                       const cv::Matx33d& pictureToImage);
 
+// How many of the picture's corners (picture pixels) the image shows where the homography puts
+// them: each corner's 11 x 11 neighbourhood in the image against the picture's, by normalised
+// cross-correlation. Much finer than pageSimilarity: pages that share their layout agree at few
+// corners, and it costs a small part of a search.
+struct CornerAgreement {
+    int tried = 0;     // corners that lie well inside the image
+    int agreeing = 0;  // ... whose neighbourhoods correlate at minCorrelation or more
+};
+CornerAgreement cornerAgreement(const cv::Mat& imageGrey, const cv::Mat& pictureWorking, double workingScale,
+                                const std::vector<cv::Point2f>& corners, const cv::Matx33d& pictureToImage,
+                                double minCorrelation = 0.6);
+
 }  // namespace tracking

@@ -44,10 +44,13 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
     if (followed.quality == FollowQuality::Poor) suspectFrames_ = settings_.verifyEvery;
     const bool due = ++framesSinceCheck_ >= settings_.verifyEvery || suspectFrames_-- > 0;
     if (followed.quality != FollowQuality::Lost && due) {
-        // Now and then the whole search runs on a followed page: it catches a page that was
-        // swapped for another under the camera.
+        // Now and then the followed page is checked: when the image shows the picture's own
+        // corners where the page was followed to, it is still the page. Otherwise the whole
+        // search runs: it catches a page that was swapped for another under the camera.
         framesSinceCheck_ = 0;
-        if (std::optional<PageDetection> found = detector_.detect(grey_)) {
+        if (showsPage(t, followed.pictureToImage)) {
+            suspectFrames_ = 0;
+        } else if (std::optional<PageDetection> found = detector_.detect(grey_)) {
             if (found->target != report_.target) {
                 lose();
                 adopt(*found, false);
@@ -69,6 +72,12 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
     report_.pictureToImage = followed.pictureToImage;
     report_.corners = projectCorners(followed.pictureToImage, t.pictureSize);
     return report_;
+}
+
+bool PageTracker::showsPage(const TargetDescription& t, const cv::Matx33d& pictureToImage) const {
+    const CornerAgreement a =
+        cornerAgreement(grey_, t.working, t.workingScale, t.followPoints, pictureToImage, settings_.confirmCorrelation);
+    return a.tried >= settings_.confirmCorners && a.agreeing >= settings_.confirmShare * a.tried;
 }
 
 void PageTracker::search(const cv::Mat& grey, bool resuming) {

@@ -22,9 +22,17 @@ struct PageTrackerSettings {
     // pose; off, it stays tracked (3) for those frames, so that a page that is really gone
     // goes straight from tracked to no pose.
     bool reportExtendedTracking = true;
-    // Every so many frames the search also runs on a followed page, to notice a swapped page;
-    // when it finds nothing, the page is checked against its picture.
+    // Every so many frames (and on every frame for a while after a poorly followed one) a
+    // followed page is checked, to notice a swapped page: unless its corners agree with the
+    // picture, the search runs; when that finds nothing, the page is compared with its picture.
     int verifyEvery = 10;
+    // A check needs no search when at least confirmShare of the page's follow corners inside
+    // the image (and confirmCorners of them) correlate with the picture at confirmCorrelation
+    // where the page was followed to. Pages that share much of their layout agree at under half
+    // of them; a blurred image agrees at few, and is searched.
+    double confirmCorrelation = 0.8;
+    double confirmShare = 0.7;
+    int confirmCorners = 20;
     double minSimilarity = 0.3;
 };
 
@@ -54,6 +62,7 @@ public:
 
 private:
     void search(const cv::Mat& grey, bool resuming);
+    bool showsPage(const TargetDescription& t, const cv::Matx33d& pictureToImage) const;
     void lose();
     void adopt(PageDetection found, bool sameAsBefore);
 
