@@ -54,8 +54,10 @@ std::optional<PageDetection> PageDetector::run(const cv::Mat& grey, const std::v
     findFeatures(*orb_, seen, scale);
     if (auto found = search(grey, allowed)) return found;
     // A dim or blurred image has too few strong corners: fewer than half the features asked for.
-    // They are looked for again with a lower threshold, which finds the page's fainter ones.
-    if (2 * static_cast<int>(keypoints_.size()) >= settings_.frameFeatures) return std::nullopt;
+    // They are looked for again with a lower threshold, which finds the page's fainter ones. An
+    // image with hardly any (a plain or far out of focus surface) holds no page to find that way.
+    const int corners = static_cast<int>(keypoints_.size());
+    if (2 * corners >= settings_.frameFeatures || corners < settings_.minCornersToLookAgain) return std::nullopt;
     findFeatures(*lowContrastOrb_, seen, scale);
     return search(grey, allowed);
 }

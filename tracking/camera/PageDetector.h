@@ -26,6 +26,9 @@ struct DetectorSettings {
     float frameScaleFactor = 1.3f;
     int fastThreshold = 18;
     int lowFastThreshold = 8;  // a second look at images with under half frameFeatures corners
+    // ... but at least this many: the dimmest pages found on the generated views show 60 and
+    // more, an out-of-focus desk a handful.
+    int minCornersToLookAgain = 16;
     double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
     float ratio = 0.8f;
