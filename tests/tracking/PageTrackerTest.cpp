@@ -3,8 +3,10 @@
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
 
 #include "tests/tracking/CameraFixture.h"
+#include "tracking/camera/PageFollower.h"
 #include "tracking/camera/PageGeometry.h"
 #include "tracking/camera/PageTracker.h"
 
@@ -158,6 +160,34 @@ TEST_F(PageTrackerTest, ImagesChangingSizeMidWayAreSearchedAfresh) {
         foundAgain = report.target == page && report.state == TrackingState::Tracked && cornerError(*report.corners, seen.corners) < 3;
     }
     EXPECT_TRUE(foundAgain);
+}
+
+// The follower computes the optical flow's derivatives itself, only where the flow reads them;
+// they must be the flow's own to the last bit, at the edges too.
+TEST(PageFollower, DerivativesAreTheOpticalFlowsOwn) {
+    cv::Mat image(37, 45, CV_8UC1);  // sizes off the vector step
+    cv::RNG(5).fill(image, cv::RNG::UNIFORM, 0, 256);
+    std::vector<cv::Mat> pyramid;
+    cv::buildOpticalFlowPyramid(image, pyramid, cv::Size(11, 11), 0, true);
+    const cv::Mat& expected = pyramid.at(1);
+    struct Case {
+        const char* what;
+        cv::Rect area;
+    };
+    const Case cases[] = {{"the whole image", {0, 0, 45, 37}},
+                          {"the top-left tile", {0, 0, 16, 16}},
+                          {"the bottom-right tile", {29, 21, 16, 16}},
+                          {"inside, a vector step and a tail", {3, 5, 19, 7}},
+                          {"the last pixel", {44, 36, 1, 1}}};
+    for (const Case& c : cases) {
+        cv::Mat derivative(image.size(), CV_16SC2, cv::Scalar::all(0));
+        tracking::PageFollower::flowDerivatives(image, c.area, derivative);
+        cv::Mat difference;
+        cv::absdiff(derivative(c.area), expected(c.area), difference);
+        EXPECT_EQ(cv::countNonZero(difference.reshape(1)), 0) << c.what;
+        derivative(c.area).setTo(cv::Scalar::all(0));
+        EXPECT_EQ(cv::countNonZero(derivative.reshape(1)), 0) << c.what << ": written outside the area";
+    }
 }
 
 }  // namespace

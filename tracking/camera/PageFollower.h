@@ -36,13 +36,23 @@ public:
     FollowResult follow(const cv::Mat& grey);
     int target() const { return target_; }
 
+    // The Scharr derivatives (x, y) of a grey image over an area, as the optical flow takes
+    // them: x from the columns either side smoothed 3-10-3 down, y the same turned, the image's
+    // edges reflected (-1 is 1). `derivative` is CV_16SC2, the image's size.
+    static void flowDerivatives(const cv::Mat& image, const cv::Rect& area, cv::Mat& derivative);
+
 private:
     std::shared_ptr<const TargetDatabase> database_;
     FollowerSettings settings_;
     int target_ = -1;
     cv::Matx33d last_;
+    void withDerivatives(const std::vector<cv::Point2f>& points);
+
     std::vector<cv::Mat> previousPyramid_;
     std::vector<cv::Mat> pyramid_;
+    std::vector<cv::Mat> derivatives_;      // per level, with a border of a window's width
+    std::vector<cv::Mat> withDerivatives_;  // pyramid_'s levels, each followed by its derivatives
+    std::vector<unsigned char> tiles_;      // the tiles of a level under some window
 };
 
 }  // namespace tracking
