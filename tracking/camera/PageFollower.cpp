@@ -79,9 +79,11 @@ void PageFollower::withDerivatives(const std::vector<cv::Point2f>& points) {
     derivatives_.resize(pyramid_.size());
     for (std::size_t level = 0; level < pyramid_.size(); ++level) {
         const cv::Mat& image = pyramid_[level];
+        // The flow reads zeros in the border around the image; inside it reads only what the
+        // windows' tiles hold, so what earlier images left elsewhere does no harm.
         cv::Mat& buffer = derivatives_[level];
-        buffer.create(image.rows + 2 * kWindow.height, image.cols + 2 * kWindow.width, CV_16SC2);
-        buffer.setTo(cv::Scalar::all(0));
+        const cv::Size bordered(image.cols + 2 * kWindow.width, image.rows + 2 * kWindow.height);
+        if (buffer.size() != bordered) buffer = cv::Mat::zeros(bordered, CV_16SC2);
         cv::Mat derivative = buffer(cv::Rect(kWindow.width, kWindow.height, image.cols, image.rows));
         const int tileCols = (image.cols + kTile - 1) / kTile, tileRows = (image.rows + kTile - 1) / kTile;
         tiles_.assign(static_cast<std::size_t>(tileCols * tileRows), 0);
