@@ -15,11 +15,13 @@ constexpr std::string_view kMainCameraTag = "MainCamera";
 Camera* Camera::main(const Engine& engine) {
     Camera* marked = nullptr;
     for (Camera* camera : engine.findObjectsOfType<Camera>()) {
-        if (camera->object().compareTag(kMainCameraTag)) return camera;
+        if (camera->taggedMain()) return camera;
         if (!marked && camera->markedMain) marked = camera;
     }
     return marked;
 }
+
+bool Camera::taggedMain() const { return object().compareTag(kMainCameraTag); }
 
 Vec2 Camera::screenSize() const {
     const Screen* screen = engine().findSystem<Screen>();

@@ -29,6 +29,8 @@ public:
 
     // The active camera on an object tagged "MainCamera", or else the first one marked main.
     static Camera* main(const Engine& engine);
+    // Whether its object carries the main camera's tag.
+    bool taggedMain() const;
 
     // Width over height of the screen.
     float aspect() const;

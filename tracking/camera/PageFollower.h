@@ -42,11 +42,12 @@ public:
     static void flowDerivatives(const cv::Mat& image, const cv::Rect& area, cv::Mat& derivative);
 
 private:
+    void withDerivatives(const std::vector<cv::Point2f>& points);
+
     std::shared_ptr<const TargetDatabase> database_;
     FollowerSettings settings_;
     int target_ = -1;
     cv::Matx33d last_;
-    void withDerivatives(const std::vector<cv::Point2f>& points);
 
     std::vector<cv::Mat> previousPyramid_;
     std::vector<cv::Mat> pyramid_;

@@ -61,7 +61,7 @@ public:
     void drawDesk(cv::Mat& image, const cv::Matx33d& planeToImage) const;
     // The desk out of focus, as a phone focused on a page sees it, at a small part of the cost:
     // drawn at a quarter of the image's size from a desk picture reduced to match, and scaled up
-    // by two pyramid steps (into `levels`, kept by the caller between images).
+    // by a pyramid step and a plain doubling (into `levels`, kept by the caller between images).
     void drawSoftDesk(cv::Mat& image, const cv::Matx33d& planeToImage, std::vector<cv::Mat>& levels);
     void drawPicture(cv::Mat& image, int picture, const cv::Matx33d& pictureToImage) const;
     // A BGR image scaled up by two into `target` (of twice the size, or one less in a dimension):
