@@ -38,11 +38,13 @@ using engine::Vec2;
 
 // A zombie stands this many page units tall (the page is 20 wide).
 constexpr float kZombieHeight = 4.2f;
-// Its picture is 256 × 320 pixels; the collider covers the figure, thin across the lane so that
-// only its own lane's volumes meet it.
+// Its picture is 256 × 320 pixels; the collider covers the figure, thin across the lane.
 constexpr Vec3 kBodyColliderSize{0.75f, 0.95f, 0.12f};
-// A point's volume: wide enough to catch the body as it closes in, shallower than a lane.
-constexpr Vec3 kVolumeSize{2.0f, 4.0f, 1.0f};
+// A point's volume: wide enough to catch the body as it closes in, shallower than a lane, and
+// only knee-high. The bodies lean up the page (see kLaneTurn), so a head reaches about 1.9 units
+// towards the next lane, 2 units away; low down, where the volumes are, a body stays within
+// 0.9 units of its own lane, clear of the next lane's volumes 1.5 units away.
+constexpr Vec3 kVolumeSize{2.0f, 1.5f, 1.0f};
 constexpr float kTimeToRespawn = 2.5f;
 // The body's parent turns it so that both walking facings stand the picture on the page, one
 // mirroring the other, tilted back a little so that the zombies stand tall in the camera's view.
@@ -53,8 +55,7 @@ struct Lane {
     float fromX;  // point one
     float toX;    // point two
 };
-// Eight lanes, back to front, each far enough from the next that no body reaches another
-// lane's volumes.
+// Eight lanes, back to front, 2 units apart.
 constexpr Lane kLanes[] = {{7.0f, -7.5f, 3.0f},  {5.0f, 6.5f, -4.0f},  {3.0f, -2.0f, 7.5f},
                            {1.0f, 4.0f, -7.0f},  {-1.0f, -7.0f, 1.5f}, {-3.0f, 7.0f, -1.0f},
                            {-5.0f, -6.0f, 6.0f}, {-7.0f, 2.5f, -7.5f}};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/UIPageTargetBehavior.h"
 #include "content/pages/ZombiePage.h"
@@ -23,7 +26,7 @@ namespace {
 // The zombie page under its page target, built as the main scene builds it, in a headless player.
 class ZombiePageTest : public ::testing::Test {
 protected:
-    ZombiePageTest() {
+    explicit ZombiePageTest(std::uint32_t seed = 99) : player(seed) {
         engine.setPersistentDataPath(data.path());
         pageScene.setActive(false);
         content::pages::buildPumpkinZombies({target, pageScene});
@@ -41,15 +44,8 @@ protected:
         return pageScene.getComponentsInChildren<ZombieMovement>(true);
     }
 
-    // The world box of a collider along the page's z axis (across the lanes).
-    static std::pair<float, float> depthOf(const engine::BoxCollider& box) {
-        const float half = box.size().z * box.transform().lossyScale().z / 2;
-        const float z = box.worldCenter().z;
-        return {z - half, z + half};
-    }
-
     TempDataFolder data;
-    engine::HeadlessPlayer player{99};
+    engine::HeadlessPlayer player;
     engine::Engine& engine = player.engine();
     engine::SceneObject& targetObject = player.createScene("Main").createObject("Page13");
     UIPageTargetBehavior& target = targetObject.addComponent<UIPageTargetBehavior>();
@@ -96,19 +92,86 @@ TEST_F(ZombiePageTest, EveryZombieWalksItsOwnLaneBetweenTwoFlaggedVolumes) {
             << "starts on point one";
     }
 
-    // A body never reaches into another zombie's volumes: they would turn that zombie round.
-    for (ZombieMovement* walker : all) {
-        const auto bodyDepth = depthOf(*walker->zombieBody->getComponent<engine::BoxCollider>());
-        for (ZombieMovement* other : all) {
-            if (other == walker) continue;
-            for (TriggerHandler* volume : other->object().getComponentsInChildren<TriggerHandler>(true)) {
-                const auto volumeDepth = depthOf(*volume->getComponent<engine::BoxCollider>());
-                EXPECT_TRUE(bodyDepth.second < volumeDepth.first || volumeDepth.second < bodyDepth.first)
-                    << walker->object().name() << " meets " << other->object().name();
+}
+
+// Watches which colliders enter a lane's volume.
+class VolumeWatch : public engine::Component {
+public:
+    std::vector<const engine::SceneObject*> entered;
+    void onTriggerEnter(engine::Collider& other) override { entered.push_back(&other.object()); }
+};
+
+TEST_F(ZombiePageTest, NoBodyReachesAnotherLanesVolumesAnywhereOnItsPath) {
+    // The bodies stand tilted up the page, so a body's collider reaches across the lane towards
+    // the next one; the physics world itself says what each volume meets. Every body is swept
+    // along its whole path in both facings, the walking routines switched off.
+    pageScene.setActive(true);
+    player.step();
+    pageScene.getComponentInChildren<GameEngineLayerHandler>()->BeginGame();
+    const auto all = zombies();
+    std::vector<VolumeWatch*> watches;
+    for (ZombieMovement* movement : all) {
+        movement->setEnabled(false);
+        for (TriggerHandler* volume : movement->object().getComponentsInChildren<TriggerHandler>(true))
+            watches.push_back(&volume->object().addComponent<VolumeWatch>());
+    }
+    constexpr int kSteps = 60;
+    for (const engine::Vec3 facing : {ZombieMovement::kFacingRight, ZombieMovement::kFacingLeft}) {
+        for (int step = 0; step <= kSteps; ++step) {
+            for (ZombieMovement* movement : all) {
+                const engine::Vec3 one = movement->initialPos->transform().position();
+                const engine::Vec3 two = movement->secondPos->transform().position();
+                engine::Transform& body = movement->zombieBody->transform();
+                body.setLocalEulerAngles(facing);
+                body.setPosition(engine::Vec3::lerp(one, two, static_cast<float>(step) / kSteps));
             }
+            player.step();
         }
     }
+    for (VolumeWatch* watch : watches) {
+        const engine::SceneObject& lane = *watch->object().parent();
+        const engine::SceneObject* own = lane.getComponent<ZombieMovement>()->zombieBody.get();
+        EXPECT_NE(std::find(watch->entered.begin(), watch->entered.end(), own), watch->entered.end())
+            << lane.name() << "'s own body never enters " << watch->object().name();
+        for (const engine::SceneObject* body : watch->entered)
+            EXPECT_EQ(body, own) << body->parent()->parent()->name() << " reaches " << lane.name() << "/"
+                                 << watch->object().name();
+    }
 }
+
+// With no taps, a running game's zombies go on walking: a minute in, every one of them still
+// reaches both of its points, whatever the seed.
+class ZombieWalkTest : public ZombiePageTest, public ::testing::WithParamInterface<std::uint32_t> {
+protected:
+    ZombieWalkTest() : ZombiePageTest(GetParam()) {}
+};
+
+TEST_P(ZombieWalkTest, EveryZombieStillWalksBetweenBothPointsAfterAMinute) {
+    pageScene.setActive(true);
+    player.step();
+    pageScene.getComponentInChildren<GameEngineLayerHandler>()->BeginGame();
+    player.runSeconds(60);
+    const auto all = zombies();
+    // Near a point: within the distance at which the body enters that point's volume.
+    const auto near = [](const engine::SceneObject& body, const engine::SceneObject& point) {
+        return std::abs(body.transform().position().x - point.transform().position().x) < 3.f;
+    };
+    std::vector<int> reachedOne(all.size()), reachedTwo(all.size());
+    for (int frame = 0; frame < 35 * 30; ++frame) {
+        player.step();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const engine::SceneObject& body = *all[i]->zombieBody;
+            reachedOne[i] += near(body, *all[i]->initialPos);
+            reachedTwo[i] += near(body, *all[i]->secondPos);
+        }
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_GT(reachedOne[i], 0) << all[i]->object().name() << " never comes back to point one";
+        EXPECT_GT(reachedTwo[i], 0) << all[i]->object().name() << " never reaches point two";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ZombieWalkTest, ::testing::Values(1u, 7u, 99u, 2024u, 31337u));
 
 TEST_F(ZombiePageTest, TheWindowsButtonsStartPauseResumeAndRestartTheGame) {
     EXPECT_TRUE(target.isGame);
