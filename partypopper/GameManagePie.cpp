@@ -36,6 +36,12 @@ void GameManagePie::onEnable() {
     setShown(pauseWindow, false);
     setShown(hamburgerButton, false);
     Load();
+    // The last visit's game ended or was left with its points standing. Carried into the next
+    // start, they would bring back a best that was deleted meanwhile; the labels follow the
+    // record as it was read.
+    points = 0;
+    DisplayScore();
+    show(highScoreDisplay, score.highScore);
     // The whole app's game time stands still while the start menu waits.
     time().setTimeScale(0);
 }

@@ -27,7 +27,9 @@ float RanchDarioScript::gameTime() const {
 }
 
 void RanchDarioScript::onUpdate() {
-    if (screenTouched()) DetectJumpTouch();
+    // The frame in which the last finger lifts no longer counts as touched, but its ended touch
+    // must still reach the jump control, or the jump it started could be held on by the next finger.
+    if (screenTouched() || !engine().system<engine::Input>().touches().empty()) DetectJumpTouch();
 }
 
 void RanchDarioScript::onPhysicsStep() {

@@ -64,7 +64,16 @@ void RanchGameControllerScript::onEnable() {
     // The last visit's run was ended and kept when the page went away. Carried into the reset, it
     // would bring back a best score that was deleted meanwhile.
     score = 0;
+    // Leaving the page ended the run and showed its game-over window. The reset comes a frame
+    // later; until then the page shows the windows it is reset to, not the ones it was left with.
+    showStartWindow();
     startRoutine(WaitToReset());
+}
+
+void RanchGameControllerScript::showStartWindow() const {
+    setActive(gameStartWindow, true);
+    setActive(gamePauseWindow, false);
+    setActive(gameOverWindow, false);
 }
 
 void RanchGameControllerScript::onDisable() {
@@ -99,9 +108,7 @@ void RanchGameControllerScript::Save() {
 void RanchGameControllerScript::ResetGame() {
     stopAllRoutines();
     StopBG();
-    setActive(gameStartWindow, true);
-    setActive(gamePauseWindow, false);
-    setActive(gameOverWindow, false);
+    showStartWindow();
     if (dario) dario->transform().setPosition(darioStartingPosition);
     if (darioRigidbody) darioRigidbody->setVelocity({});
     if (darioScript) {

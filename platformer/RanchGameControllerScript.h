@@ -123,4 +123,6 @@ private:
     void RecycleGonePlatforms();
     void WrapBackground();
     void SwitchOneWayColliders();
+    // The start window up, the pause and game-over windows down.
+    void showStartWindow() const;
 };

@@ -144,6 +144,25 @@ TEST_F(RanchDarioTest, LiftingTheFingerEarlyFallsFromTheNextStep) {
     EXPECT_NEAR(rise() - before, -darioScript->fallGravity * kStep, 1e-4f) << "no push any more";
 }
 
+TEST_F(RanchDarioTest, AFingerPutDownAfterTheAirJumpDoesNotLiftHimFurther) {
+    land();
+    tapAt();
+    waitUntil([&] { return !darioScript->isGrounded; });
+    tapAt();
+    ASSERT_FALSE(darioScript->canAirJump);
+    steps();  // the finger that jumped lifts: the last touch on the screen ends
+    EXPECT_FALSE(darioScript->isJumping);
+    // Within the jump time a finger goes down again and stays: no jump is left, so nothing pushes.
+    input().pressFinger(1, kOpenSky);
+    steps(2);
+    const float before = rise();
+    steps();
+    EXPECT_FLOAT_EQ(gravity(), -darioScript->fallGravity);
+    EXPECT_NEAR(rise() - before, -darioScript->fallGravity * kStep, 1e-4f) << "no push";
+    input().releaseFinger(1);
+    steps();
+}
+
 TEST_F(RanchDarioTest, TwoFingersHeldPushTwicePerStep) {
     land();
     input().pressFinger(1, kOpenSky);

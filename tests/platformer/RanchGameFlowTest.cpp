@@ -7,13 +7,18 @@ namespace {
 
 using RanchGameFlowTest = PlatformerFixture;
 
-TEST_F(RanchGameFlowTest, ShowingThePageStopsTimeAndPutsTheStartWindowUpOneFrameLater) {
+TEST_F(RanchGameFlowTest, ShowingThePageStopsTimeShowsTheStartWindowAndResetsOneFrameLater) {
     controller.gameStartWindow->setActive(false);
+    controller.gameOverWindow->setActive(true);
     page.setActive(true);
     EXPECT_EQ(clock().timeScale(), 0);
     EXPECT_FALSE(hamburger.activeSelf());
-    EXPECT_FALSE(controller.gameStartWindow->activeSelf()) << "the reset waits a frame";
+    // The first frame drawn already shows the windows of the reset, which itself waits a frame.
+    EXPECT_TRUE(controller.gameStartWindow->activeSelf());
+    EXPECT_FALSE(controller.gameOverWindow->activeSelf());
+    darioScript->canAirJump = true;
     steps();
+    EXPECT_FALSE(darioScript->canAirJump) << "the reset came a frame later";
     EXPECT_TRUE(controller.gameStartWindow->activeSelf());
     EXPECT_FALSE(controller.gamePauseWindow->activeSelf());
     EXPECT_FALSE(controller.gameOverWindow->activeSelf());
