@@ -16,10 +16,12 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GL REQUIRED IMPORTED_TARGET gl)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc features2d calib3d flann imgcodecs videoio highgui video)
 
 foreach(t PkgConfig::BULLET PkgConfig::FRIBIDI PkgConfig::OPENAL PkgConfig::SDL2 PkgConfig::SDL2_TTF
-          PkgConfig::FREETYPE PkgConfig::EGL PkgConfig::GL PkgConfig::PNG PkgConfig::CAIRO)
+          PkgConfig::FREETYPE PkgConfig::EGL PkgConfig::GL PkgConfig::PNG PkgConfig::CAIRO
+          PkgConfig::ESPEAK)
   get_target_property(dirs ${t} INTERFACE_INCLUDE_DIRECTORIES)
   if(dirs)
     set_target_properties(${t} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${dirs}")

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 #include "text/ArabicShaper.h"
 
 namespace {
@@ -146,4 +147,6 @@ void fillArabicTable(LanguageTable& t) {
     t.add("WrongBookGlassRiddle",
           arabic("يبدو أنك تحاول مسح كتاب أورين هيل\n«لغز الزجاج»\nبدلًا من\n«الفوضى العجيبة»", 50, -9.06f));
     t.add("GetGlassRiddleHere", arabic("احصل على تطبيق\n«لغز الزجاج» من هنا:", 50, -9.06f));
+    // Read aloud
+    addReadAloudEntries(t, "Arabic", arabic);
 }

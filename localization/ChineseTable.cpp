@@ -1,4 +1,5 @@
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 // The credits headings stay in English here.
 void fillChineseTable(LanguageTable& t) {
@@ -103,4 +104,6 @@ void fillChineseTable(LanguageTable& t) {
     t.add("DownloadButton", {"下载", 60, 0});
     t.add("WrongBookGlassRiddle", {"你好像在扫描奥伦·黑尔的\n《玻璃之谜》\n而不是\n《奇妙的混乱》", 40, -9.06f});
     t.add("GetGlassRiddleHere", {"在这里下载\n《玻璃之谜》应用：", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "Chinese", plainEntry);
 }

@@ -1,4 +1,5 @@
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 // The credits and a few game words ("Play", "Score:", "Get ready", "Go!") stay in English here.
 void fillDutchTable(LanguageTable& t) {
@@ -103,4 +104,6 @@ void fillDutchTable(LanguageTable& t) {
     t.add("DownloadButton", {"Downloaden", 55, 0});
     t.add("WrongBookGlassRiddle", {"Het lijkt erop dat je \"Het Glazen Raadsel\"\nvan Oren Hale probeert te scannen\nin plaats van\n\"De Wonderlijke Warboel\"", 40, -9.06f});
     t.add("GetGlassRiddleHere", {"Download hier de app van\n\"Het Glazen Raadsel\":", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "Dutch", plainEntry);
 }

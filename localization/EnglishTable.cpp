@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 void fillEnglishTable(LanguageTable& t) {
     using engine::TextAlignment;
@@ -104,6 +105,8 @@ void fillEnglishTable(LanguageTable& t) {
     t.add("DownloadButton", {"Download", 60, 0});
     t.add("WrongBookGlassRiddle", {"Looks like you're attempting to scan Oren Hale's\n\"Glass Riddle\"\ninstead of\n\"The Wondrous Muddle\"", 40, -9.06f});
     t.add("GetGlassRiddleHere", {"Get the \"Glass Riddle\"\napp here:", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "English", plainEntry);
 }
 
 // Dutch, Arabic and Chinese show the credits headings in English too.

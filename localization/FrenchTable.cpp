@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 // French sets a no-break space before ":", "!" and "?" and inside « », so they never wrap alone.
 void fillFrenchTable(LanguageTable& t) {
@@ -131,4 +132,6 @@ void fillFrenchTable(LanguageTable& t) {
     t.add("DownloadButton", {"Télécharger", 55, 0});
     t.add("WrongBookGlassRiddle", {"On dirait que tu essaies de scanner\n«\u00A0L'Énigme de verre\u00A0» d'Oren Hale\nau lieu de\n«\u00A0Le Merveilleux Fouillis\u00A0»", 40, -9.06f});
     t.add("GetGlassRiddleHere", {"Télécharge ici l'appli\n«\u00A0L'Énigme de verre\u00A0»\u00A0:", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "French", plainEntry);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 void fillPortugueseTable(LanguageTable& t) {
     using engine::TextAlignment;
@@ -130,4 +131,6 @@ void fillPortugueseTable(LanguageTable& t) {
     t.add("DownloadButton", {"Descarregar", 55, 0});
     t.add("WrongBookGlassRiddle", {"Parece que estás a apontar a câmara para\n«O Enigma de Vidro» de Oren Hale\nem vez de\n«A Trapalhada Maravilhosa»", 38, -9.06f});
     t.add("GetGlassRiddleHere", {"Obtém aqui a app\n«O Enigma de Vidro»:", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "Portuguese", plainEntry);
 }

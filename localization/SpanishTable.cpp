@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/StoryLines.h"
 
 void fillSpanishTable(LanguageTable& t) {
     using engine::TextAlignment;
@@ -130,4 +131,6 @@ void fillSpanishTable(LanguageTable& t) {
     t.add("DownloadButton", {"Descargar", 60, 0});
     t.add("WrongBookGlassRiddle", {"Parece que intentas escanear\n«El Acertijo de Cristal» de Oren Hale\nen lugar de\n«El Embrollo Maravilloso»", 40, -9.06f});
     t.add("GetGlassRiddleHere", {"Consigue aquí la app de\n«El Acertijo de Cristal»:", 40, -9.06f});
+    // Read aloud
+    addReadAloudEntries(t, "Spanish", plainEntry);
 }

@@ -98,7 +98,7 @@ std::optional<long long> CommandLine::wholeNumber(const std::string& text, long 
 
 void CommandLine::printHelp(std::ostream& out) {
     out << "usage: muddle [options]\n"
-           "       muddle strings|book|track|soak ...   (tools; each has its own --help)\n"
+           "       muddle strings|book|track|soak|say ...   (tools; each has its own --help)\n"
            "\n"
            "Starts the app as a device would: the loading scene, then the main scene.\n"
            "\n"

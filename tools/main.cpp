@@ -30,6 +30,9 @@
 #ifdef MUDDLE_HAS_SOAK_COMMAND
 #include "tools/SoakCommand.h"
 #endif
+#ifdef MUDDLE_HAS_SAY_COMMAND
+#include "tools/SayCommand.h"
+#endif
 
 namespace {
 
@@ -47,7 +50,10 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
 #ifdef MUDDLE_HAS_SOAK_COMMAND
     if (name == "soak") return runSoakCommand(rest, std::cout, std::cerr);
 #endif
-    if (name == "book" || name == "strings" || name == "track" || name == "soak") {
+#ifdef MUDDLE_HAS_SAY_COMMAND
+    if (name == "say") return runSayCommand(rest, std::cout, std::cerr);
+#endif
+    if (name == "book" || name == "strings" || name == "track" || name == "soak" || name == "say") {
         std::cerr << "muddle: this build has no " << name << " command\n";
         return 1;
     }

@@ -12,7 +12,9 @@ namespace {
 
 using engine::TextAlignment;
 
-constexpr std::size_t kKeyCount = 116;
+// The interface's 116 rows, then the read-aloud switch and the 26 pages' lines of the story.
+constexpr std::size_t kInterfaceKeyCount = 116;
+constexpr std::size_t kKeyCount = kInterfaceKeyCount + 1 + 26;
 
 const LanguageTable& table(const std::string& language) {
     static std::map<std::string, LanguageTable> built;
@@ -41,7 +43,7 @@ bool isCreditsHeading(const std::string& key) {
     return key.size() > 4 && key.ends_with("Mesh");
 }
 
-TEST(LanguageTables, SevenTablesHoldTheSame116KeysInTheSameOrder) {
+TEST(LanguageTables, SevenTablesHoldTheSameKeysInTheSameOrder) {
     ASSERT_EQ(languageTableSources().size(), kLanguages.size());
     for (std::size_t i = 0; i < kLanguages.size(); ++i) EXPECT_EQ(languageTableSources()[i].language, kLanguages[i]);
 
@@ -49,7 +51,9 @@ TEST(LanguageTables, SevenTablesHoldTheSame116KeysInTheSameOrder) {
     ASSERT_EQ(englishKeys.size(), kKeyCount);
     EXPECT_EQ(englishKeys.front(), "PointCamera");
     EXPECT_EQ(englishKeys[83], "Empty");
-    EXPECT_EQ(englishKeys.back(), "GetGlassRiddleHere");
+    EXPECT_EQ(englishKeys[kInterfaceKeyCount - 1], "GetGlassRiddleHere");
+    EXPECT_EQ(englishKeys[kInterfaceKeyCount], "ReadAloud");
+    EXPECT_EQ(englishKeys.back(), "StoryBackCover");
     for (const std::string& language : kLanguages) {
         SCOPED_TRACE(language);
         // add() refuses a repeated key, so a duplicate would show up as a short table
