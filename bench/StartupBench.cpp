@@ -1,7 +1,8 @@
 // Start-up and memory of the whole app, measured on the `muddle` executable as a family would
 // run it: the time from process start to the first frame of the main scene (a headless run of
-// no frames: it exits right after), with the page features in the cache (warm) and without
-// (cold); the peak resident memory of a headless run of each path (the default camera path, a
+// no frames: it exits right after), on a first start (the page features shipped beside the
+// executable, the user's cache empty), and without shipped features, with the page features in
+// the user's cache (warm) and without (cold); the peak resident memory of a headless run of each path (the default camera path, a
 // `--video` folder of camera pictures, the page picker, the demo); and the cost of a headless
 // frame on the default path, from runs of different lengths. Pin it to one core for figures
 // that compare (taskset -c N).
@@ -40,9 +41,9 @@ struct Run {
     int status = -1;
 };
 
-// Runs `muddle` with these arguments, its output thrown away.
-Run runMuddle(const std::vector<std::string>& args) {
-    std::vector<std::string> words{MUDDLE_EXECUTABLE};
+// Runs `muddle` (the built one, or another copy) with these arguments, its output thrown away.
+Run runMuddle(const std::vector<std::string>& args, const fs::path& executable = MUDDLE_EXECUTABLE) {
+    std::vector<std::string> words{executable.string()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -74,9 +75,14 @@ struct Folders {
     fs::path root =
         fs::temp_directory_path() / ("muddle-startup-bench-" + std::to_string(std::random_device{}()));
     fs::path data = root / "data", cache = root / "cache", cold = root / "cold", video = root / "video";
+    // A copy of the executable with no shipped features beside it (the codec module is found
+    // where the build made it).
+    fs::path bare = root / "bare" / "muddle";
 
     Folders() {
         fs::create_directories(data);
+        fs::create_directories(bare.parent_path());
+        fs::copy_file(MUDDLE_EXECUTABLE, bare);
         // A recording to play: a page on the desk, then the desk alone, as a camera would see them.
         fs::create_directories(video);
         tracking::PageViewRenderer renderer(5);
@@ -90,7 +96,7 @@ struct Folders {
             std::snprintf(name, sizeof name, "frame%03d.jpg", i);
             cv::imwrite((video / name).string(), renderer.render(i < 90 ? 0 : -1, shot, rng).image);
         }
-        runMuddle(args(cache, {"--frames", "0"}));  // fills the warm cache
+        runMuddle(args(cache, {"--frames", "0"}), bare);  // fills the warm cache
     }
     ~Folders() {
         std::error_code ignored;
@@ -128,22 +134,32 @@ void reportRuns(benchmark::State& state, const std::vector<Run>& runs) {
     state.counters["peak_MB"] = *std::max_element(peak.begin(), peak.end());
 }
 
-void BM_StartupWarm(benchmark::State& state) {
-    std::vector<Run> runs;
-    for (auto _ : state) runs.push_back(runMuddle(folders().args(folders().cache, {"--frames", "0"})));
-    reportRuns(state, runs);
-}
-
-void BM_StartupCold(benchmark::State& state) {
+// Starts with an empty user cache, each time: with the shipped features beside the executable
+// (a first start), or without them (a cold start, every page painted and described).
+void startWithEmptyCache(benchmark::State& state, const fs::path& executable) {
     std::vector<Run> runs;
     for (auto _ : state) {
         state.PauseTiming();
         std::error_code ignored;
         fs::remove_all(folders().cold, ignored);
         state.ResumeTiming();
-        runs.push_back(runMuddle(folders().args(folders().cold, {"--frames", "0"})));
+        runs.push_back(runMuddle(folders().args(folders().cold, {"--frames", "0"}), executable));
     }
     reportRuns(state, runs);
+}
+
+void BM_StartupFirst(benchmark::State& state) {
+    startWithEmptyCache(state, MUDDLE_EXECUTABLE);
+}
+
+void BM_StartupWarm(benchmark::State& state) {
+    std::vector<Run> runs;
+    for (auto _ : state) runs.push_back(runMuddle(folders().args(folders().cache, {"--frames", "0"}), folders().bare));
+    reportRuns(state, runs);
+}
+
+void BM_StartupCold(benchmark::State& state) {
+    startWithEmptyCache(state, folders().bare);
 }
 
 // The peak memory of a headless run of each path.
@@ -170,6 +186,7 @@ void BM_DefaultPathFrame(benchmark::State& state) {
     state.counters["frame_cpu_ms"] = median(cpuPerFrame);
 }
 
+BENCHMARK(BM_StartupFirst)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_StartupWarm)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_StartupCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_PeakMemory, default_path, {"--frames", "600"})

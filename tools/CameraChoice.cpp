@@ -12,6 +12,7 @@ std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLi
     camera.extendedTracking = options.extendedTracking;
     camera.cacheDir = options.cacheDir.empty() ? tracking::defaultFeatureCacheDir()
                                                : std::filesystem::path(options.cacheDir);
+    camera.shippedFeatures = tracking::shippedFeatureFile();
     if (options.camera) {
         camera.kind = tracking::CameraOptions::Kind::Camera;
         camera.cameraIndex = *options.camera;
@@ -31,5 +32,5 @@ std::unique_ptr<tracking::CameraTrackerSource> openCameraTracker(const CommandLi
     tracker.reportExtendedTracking = options.extendedTracking;
     return std::make_unique<tracking::CameraTrackerSource>(
         std::make_unique<tracking::VirtualCamera>(tracking::bookTargets(), settings),
-        tracking::bookTargetDatabase(camera.cacheDir), tracker);
+        tracking::bookTargetDatabase(camera.cacheDir, camera.shippedFeatures), tracker);
 }

@@ -30,7 +30,8 @@ int runTrackCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
     }
     const auto database =
-        tracking::bookTargetDatabase(cacheDir.empty() ? tracking::defaultFeatureCacheDir() : cacheDir);
+        tracking::bookTargetDatabase(cacheDir.empty() ? tracking::defaultFeatureCacheDir() : cacheDir,
+                                     tracking::shippedFeatureFile());
     tracking::PageDetector detector(database);
     int status = 0;
     for (const std::string& path : args) {

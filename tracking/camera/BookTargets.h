@@ -20,8 +20,17 @@ std::vector<TargetPicture> bookTargetPictures();
 // (they are recomputed when it is cleared). Empty when there is no such folder.
 std::filesystem::path defaultFeatureCacheDir();
 
-// The database of every page target of the book. With a cache folder, the targets' features are
-// kept there between runs, and a start with them all there paints no page.
-std::shared_ptr<const TargetDatabase> bookTargetDatabase(const std::filesystem::path& cacheDir = {});
+// The page features the build made, shipped beside the running program as "book.features"
+// (in the current folder when the program's own path cannot be read, as in a browser).
+std::filesystem::path shippedFeatureFile();
+
+// The database of every page target of the book. Features come from the shipped file where it
+// holds them for today's pages and describer; with a cache folder, the others are kept there
+// between runs, and a start with them all in either paints no page.
+std::shared_ptr<const TargetDatabase> bookTargetDatabase(const std::filesystem::path& cacheDir = {},
+                                                         const std::filesystem::path& shippedFile = {});
+
+// Describes every page of the book and writes the features to ship (`file`, read-only).
+bool writeBookFeatures(const std::filesystem::path& file);
 
 }  // namespace tracking

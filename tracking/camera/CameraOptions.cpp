@@ -9,6 +9,7 @@ namespace tracking {
 std::optional<CameraOptions> CameraOptions::take(std::vector<std::string>& args, std::string& error) {
     CameraOptions options;
     options.cacheDir = defaultFeatureCacheDir();
+    options.shippedFeatures = shippedFeatureFile();
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

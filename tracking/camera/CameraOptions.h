@@ -22,6 +22,7 @@ struct CameraOptions {
     bool loop = false;
     std::uint64_t virtualSeed = 1;
     std::filesystem::path cacheDir;  // where target features are kept between runs; empty: none
+    std::filesystem::path shippedFeatures;  // the features the build made; empty: none
     // Report a page that is briefly out of sight as extended tracked (4) before no pose (0);
     // `--extended-tracking`. Off by default: the page handlers react to a loss only from
     // tracked (3) to no pose (0), so with it on a page that leaves the camera would never count

@@ -52,7 +52,7 @@ std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptio
     }
     PageTrackerSettings settings;
     settings.reportExtendedTracking = options.extendedTracking;
-    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(options.cacheDir), settings);
+    return std::make_unique<CameraTrackerSource>(std::move(frames), bookTargetDatabase(options.cacheDir, options.shippedFeatures), settings);
 }
 
 std::string CameraTrackerSource::currentTarget() const {

@@ -106,19 +106,19 @@ std::string fileStem(std::string_view name) {
     return stem.empty() ? std::string("_") : stem;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+}  // namespace
+
+std::optional<std::string> FeatureCache::readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) return std::nullopt;
+    if (ec || size > maxBytes) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
 }
-
-}  // namespace
 
 std::uint64_t FeatureCache::hash(std::span<const std::uint8_t> bytes, std::uint64_t seed) {
     const auto mix = [](std::uint64_t h, std::uint64_t v) {
@@ -205,7 +205,7 @@ std::filesystem::path FeatureCache::fileFor(std::string_view name, std::uint64_t
 }
 
 std::optional<TargetDescription> FeatureCache::load(std::string_view name, std::uint64_t key) const {
-    const auto bytes = readFile(fileFor(name, key));
+    const auto bytes = readFile(fileFor(name, key), kMaxFileBytes);
     if (!bytes) return std::nullopt;
     auto cached = decode(asBytes(*bytes));
     // A file that belongs to another target or picture is never used, whatever its name says.

@@ -42,6 +42,10 @@ public:
     // A checked description from a file's bytes, or nothing when they are not a sound cache file.
     static std::optional<CachedTarget> decode(std::span<const std::uint8_t> bytes);
 
+    // The whole of a regular file of at most `maxBytes` (symbolic links are not followed);
+    // nothing when it cannot be read.
+    static std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
     // A quick 64-bit hash of bytes (checksums, picture keys); not for security.
     static std::uint64_t hash(std::span<const std::uint8_t> bytes, std::uint64_t seed = 0);
 

@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "tracking/camera/FeatureCache.h"
+#include "tracking/camera/FeaturePack.h"
 #include "tracking/camera/OrbSettings.h"
 
 namespace tracking {
@@ -246,22 +247,26 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
     return build(recipes, cacheDir);
 }
 
+std::uint64_t TargetDatabase::descriptionKey(const TargetRecipe& recipe) {
+    return recipe.pictureKey ^ (describerKey() * 0x9E3779B97F4A7C15ull);
+}
+
 std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<TargetRecipe>& recipes,
-                                                            const std::filesystem::path& cacheDir) {
+                                                            const std::filesystem::path& cacheDir,
+                                                            const std::filesystem::path& shippedFile) {
     auto db = std::make_shared<TargetDatabase>();
     db->targets_.resize(recipes.size());
+    std::optional<FeaturePack> shipped = shippedFile.empty() ? std::nullopt : FeaturePack::read(shippedFile);
     const std::optional<FeatureCache> cache =
         cacheDir.empty() ? std::nullopt : std::optional<FeatureCache>(cacheDir);
     if (cache) cache->removeStaleTemporaries();
-    const std::uint64_t describer = describerKey();
-    const auto keyOf = [&](const TargetRecipe& r) {
-        return r.pictureKey ^ (describer * 0x9E3779B97F4A7C15ull);
-    };
+    const auto keyOf = [](const TargetRecipe& r) { return descriptionKey(r); };
 
     std::vector<std::size_t> missing;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         std::optional<TargetDescription> cached =
-            cache ? cache->load(recipes[i].name, keyOf(recipes[i])) : std::nullopt;
+            shipped ? shipped->take(recipes[i].name, keyOf(recipes[i])) : std::nullopt;
+        if (!cached && cache) cached = cache->load(recipes[i].name, keyOf(recipes[i]));
         if (cached)
             db->targets_[i] = std::move(*cached);
         else

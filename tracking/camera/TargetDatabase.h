@@ -15,17 +15,22 @@ namespace tracking {
 // Every page target the tracker can recognise, with one index over all their features.
 class TargetDatabase {
 public:
-    // Describes each target once. With a cache folder, descriptions are kept there, keyed by the
-    // target's picture key and the describer's settings, and read back instead of recomputed;
-    // a target's picture is drawn only when its description is not in the cache.
+    // Describes each target once. A target's description is taken from the shipped features
+    // (`shippedFile`, read-only) when they hold it under the target's key, else from the cache
+    // folder, where descriptions are kept, keyed by the target's picture key and the describer's
+    // settings, and read back instead of recomputed; a target's picture is drawn only when its
+    // description is in neither. What the shipped file serves is not copied into the cache.
     static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetRecipe>& recipes,
-                                                       const std::filesystem::path& cacheDir = {});
+                                                       const std::filesystem::path& cacheDir = {},
+                                                       const std::filesystem::path& shippedFile = {});
     // Pictures at hand, keyed by their pixels.
     static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetPicture>& pictures,
                                                        const std::filesystem::path& cacheDir = {});
 
     // A key of the describer's version and settings; part of every cache key.
     static std::uint64_t describerKey();
+    // The key a target's description is kept under: its picture key and the describer's.
+    static std::uint64_t descriptionKey(const TargetRecipe& recipe);
     // A key of a picture's pixels and shape.
     static std::uint64_t pictureKey(const cv::Mat& picture);
 
