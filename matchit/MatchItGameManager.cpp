@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "localization/NoBestText.h"
 
 namespace {
 // Waits between tiles; shorter than a frame, so in practice one tile turns per frame.
@@ -23,18 +24,28 @@ void MatchItGameManager::onEnable() {
         if (t) t->flipTileDown();
     allTilesFacingDown = true;
     gamePlaying = false;
+    roundUnderWay_ = false;
+    dealing_ = false;
     ResetParamaters();
     RunAtNormalSpeed();
+    // The three boards share the record, and deleting all data renews it: every showing reads it
+    // again (the first one waits for the board's first frame, which sets the path).
+    if (!saveDataPath.empty()) {
+        LoadData();
+        showBestTime();
+    }
 }
 
 void MatchItGameManager::onDisable() {
     if (hamburgerButton) hamburgerButton->setActive(true);
+    roundUnderWay_ = false;
+    dealing_ = false;
 }
 
 void MatchItGameManager::onStart() {
     saveDataPath = engine().persistentDataPath() + MatchItSaveDataClass::kFileName;
     LoadData();
-    if (matchItUI) matchItUI->DisplayBestTime(matchItSaveData.bestTimeString[levelSlot()]);
+    showBestTime();
 
     gameSize = std::max(0, gameSizeWidth) * std::max(0, gameSizeHeight);
     const auto size = static_cast<std::size_t>(gameSize);
@@ -81,7 +92,10 @@ void MatchItGameManager::InitiateBoard() {
 void MatchItGameManager::StartRound() {
     RunAtNormalSpeed();
     ResetParamaters();
-    if (matchItUI) matchItUI->DisplayBestTime(matchItSaveData.bestTimeString[levelSlot()]);
+    gamePlaying = false;
+    roundUnderWay_ = false;
+    dealing_ = true;
+    showBestTime();
     startRoutine(InitializeTilesCoroutine());
     startRoutine(StartRoundUICoroutine(kCountdownBeforePlay));
 }
@@ -95,7 +109,21 @@ void MatchItGameManager::PauseRound() {
 void MatchItGameManager::ResumeRound() {
     if (matchItUI) matchItUI->ResumeRound();
     time().setTimeScale(1);
-    gamePlaying = true;
+    // A pause before the game or during its countdown resumes to waiting: no tap counts early.
+    gamePlaying = mayJudgeTaps();
+}
+
+bool MatchItGameManager::mayJudgeTaps() const {
+    const bool pausePanelUp = matchItUI && matchItUI->pauseUI && matchItUI->pauseUI->activeInHierarchy();
+    return roundUnderWay_ && !dealing_ && !pausePanelUp;
+}
+
+void MatchItGameManager::showBestTime() const {
+    if (!matchItUI) return;
+    const std::size_t level = levelSlot();
+    // No best time yet (a fresh record stores "0:00" or nothing) shows as none.
+    const bool hasBest = matchItSaveData.bestTimeFloat[level] > 0;
+    matchItUI->DisplayBestTime(hasBest ? matchItSaveData.bestTimeString[level] : kNoBestText);
 }
 
 void MatchItGameManager::CompareTiles(int tileId, int tileType) {
@@ -142,6 +170,7 @@ void MatchItGameManager::CompareTiles(int tileId, int tileType) {
 
 void MatchItGameManager::WinRound() {
     gamePlaying = false;
+    roundUnderWay_ = false;
     if (matchItUI) {
         currentRoundTimeString = matchItUI->ReturnCurrentTimeString();
         currentRoundTimeFloat = matchItUI->ReturnCurrentTimeFloat();
@@ -159,8 +188,8 @@ void MatchItGameManager::WinRound() {
         matchItSaveData.bestTimeFloat[level] = currentRoundTimeFloat;
         matchItSaveData.bestTimeString[level] = currentRoundTimeString;
         SaveData();
+        showBestTime();
         if (matchItUI) {
-            matchItUI->DisplayBestTime(currentRoundTimeString);
             matchItUI->DisplayWinUI(currentRoundTimeString, true);
         }
         if (highScoreSound) highScoreSound->play();
@@ -234,12 +263,16 @@ engine::Routine MatchItGameManager::InitializeTilesCoroutine() {
     co_await engine::seconds(kPreview);
     startRoutine(FlipAllDownAnimCoroutine());
     co_await engine::until([this] { return allTilesFacingDown; });
+    // A big board's deal can outlast the countdown; taps wait for it.
+    dealing_ = false;
+    gamePlaying = mayJudgeTaps();
 }
 
 engine::Routine MatchItGameManager::StartRoundUICoroutine(float time) {
     if (matchItUI) matchItUI->StartRoundUI();
     co_await engine::seconds(time);
-    gamePlaying = true;
+    roundUnderWay_ = true;
+    gamePlaying = mayJudgeTaps();
     if (matchItUI) matchItUI->StartStopWatch();
     co_await engine::nextFrame();
 }

@@ -80,4 +80,11 @@ private:
     void RunAtNormalSpeed();
     void WinRound();
     std::size_t levelSlot() const;
+    // Taps count only in a game under way: after its countdown, once the deal and the preview
+    // are over, and not while the pause panel is up.
+    bool mayJudgeTaps() const;
+    void showBestTime() const;
+
+    bool roundUnderWay_ = false;  // from the end of the countdown to the win or the page going away
+    bool dealing_ = false;        // the deal and its preview are running
 };

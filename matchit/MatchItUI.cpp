@@ -8,9 +8,15 @@ namespace {
 void show(const engine::Ref<engine::SceneObject>& panel, bool shown) {
     if (panel) panel->setActive(shown);
 }
+
+bool isUp(const engine::Ref<engine::SceneObject>& panel) {
+    return panel && panel->activeSelf();
+}
 }  // namespace
 
 void MatchItUI::onEnable() {
+    preGameBeforePause_ = false;
+    wonBeforePause_ = false;
     show(preGame, true);
     show(pauseUI, false);
     show(wonUI, false);
@@ -31,6 +37,8 @@ void MatchItUI::StartRoundUI() {
 }
 
 void MatchItUI::PauseRound() {
+    preGameBeforePause_ = isUp(preGame);
+    wonBeforePause_ = isUp(wonUI);
     show(preGame, false);
     show(pauseUI, true);
     show(wonUI, false);
@@ -38,6 +46,10 @@ void MatchItUI::PauseRound() {
 
 void MatchItUI::ResumeRound() {
     show(pauseUI, false);
+    if (preGameBeforePause_) show(preGame, true);
+    if (wonBeforePause_) show(wonUI, true);
+    preGameBeforePause_ = false;
+    wonBeforePause_ = false;
 }
 
 void MatchItUI::DisplayWinUI(const std::string& currentTime, bool newHigh) {

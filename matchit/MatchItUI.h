@@ -39,4 +39,9 @@ public:
 
 private:
     Stopwatch* stopwatch() const;
+
+    // The panels a pause hid, put back when the game resumes: a pause before a game or after a
+    // win returns to the pre-game or win panel.
+    bool preGameBeforePause_ = false;
+    bool wonBeforePause_ = false;
 };

@@ -11,6 +11,8 @@ std::string Stopwatch::timeText(float minutes, float seconds) {
 
 void Stopwatch::StartWatch() {
     startTime = static_cast<float>(time().timeSinceLevelLoad());
+    // A new game's time starts from nothing, even for a win read before the watch's next frame.
+    totalTime = 0;
     playing = true;
 }
 

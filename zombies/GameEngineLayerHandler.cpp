@@ -5,6 +5,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Label.h"
+#include "localization/NoBestText.h"
 #include "zombies/TimeText.h"
 
 bool GameEngineLayerHandler::isPaused = false;
@@ -151,8 +152,12 @@ void GameEngineLayerHandler::GameOver() {
 }
 
 void GameEngineLayerHandler::TransformHighScore() {
-    setText(highScoreDisplay,
-            timeIsScore ? minutesAndSecondsText(highScore) : engine::NumberFormat::toText(highScore));
+    if (!timeIsScore) {
+        setText(highScoreDisplay, engine::NumberFormat::toText(highScore));
+        return;
+    }
+    // A best time of 0 is no record yet.
+    setText(highScoreDisplay, highScore > 0 ? minutesAndSecondsText(highScore) : kNoBestText);
 }
 
 void GameEngineLayerHandler::UpdateHighScore() {

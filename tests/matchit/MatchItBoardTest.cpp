@@ -174,7 +174,7 @@ TEST_F(MatchItBoardTest, ThePrincipalTurnsEverythingDownOnePerFrameAndLastHimsel
     EXPECT_TRUE(ui->wonUI->activeSelf());
 }
 
-TEST_F(MatchItBoardTest, PausingDuringTheCountdownAndResumingLetsTapsCountBeforeTheStopwatch) {
+TEST_F(MatchItBoardTest, APauseDuringTheCountdownResumesToTheCountdownWithTapsStillWaiting) {
     show();
     manager->StartRound();
     player.runSeconds(1);
@@ -187,13 +187,59 @@ TEST_F(MatchItBoardTest, PausingDuringTheCountdownAndResumingLetsTapsCountBefore
     manager->ResumeRound();
     EXPECT_FALSE(ui->pauseUI->activeSelf());
     EXPECT_EQ(player.engine().time().timeScale(), 1);
-    EXPECT_TRUE(manager->gamePlaying);
+    EXPECT_FALSE(manager->gamePlaying) << "the game is not under way before its countdown ends";
     player.runSeconds(0.9);  // the deal and preview are over; the countdown is not
     tap(pair(1)[0]);
-    EXPECT_EQ(manager->clickCount, 1);
-    EXPECT_FALSE(stopwatch->playing);
+    EXPECT_EQ(manager->clickCount, 0);
+    EXPECT_EQ(faceUpCount(), 0);
     player.runSeconds(0.7);
+    EXPECT_TRUE(manager->gamePlaying);
     EXPECT_TRUE(stopwatch->playing);
+    tap(pair(1)[0]);
+    EXPECT_EQ(manager->clickCount, 1);
+}
+
+TEST_F(MatchItBoardTest, APauseBeforeAGameOrAfterAWinResumesToTheSamePanelAndTapsWait) {
+    show();
+    // Before any game, as when the page is shown again after a game was left mid-way.
+    startGame();
+    page->setActive(false);
+    show();
+    manager->PauseRound();
+    EXPECT_FALSE(ui->preGame->activeSelf());
+    manager->ResumeRound();
+    EXPECT_TRUE(ui->preGame->activeSelf()) << "the pre-game panel and its Play button come back";
+    EXPECT_FALSE(manager->gamePlaying);
+    tap(pair(1)[0]);
+    EXPECT_EQ(faceUpCount(), 0) << "the old deal cannot be played";
+
+    startGame();
+    for (int type = 1; type <= 4; ++type) findPair(type);
+    ASSERT_TRUE(ui->wonUI->activeSelf());
+    manager->PauseRound();
+    manager->ResumeRound();
+    EXPECT_TRUE(ui->wonUI->activeSelf());
+    EXPECT_FALSE(ui->preGame->activeSelf());
+    EXPECT_FALSE(manager->gamePlaying);
+}
+
+TEST(MatchItBigBoard, NoPickCountsUntilADealThatOutlastsTheCountdownIsOver) {
+    // After a win a 5 × 5 board turns every tile down, deals, shows and turns them down again,
+    // one tile a frame: longer than the countdown.
+    MatchItPage board(5, 5);
+    board.show();
+    board.startGame();
+    for (int type = 1; type <= 12; ++type) board.findPair(type);
+    ASSERT_TRUE(board.ui->wonUI->activeSelf());
+    board.manager->StartRound();
+    board.player.runSeconds(2.55);
+    ASSERT_TRUE(board.stopwatch->playing) << "the countdown is over";
+    ASSERT_GT(board.faceUpCount(), 0) << "the deal is still turning tiles down";
+    EXPECT_FALSE(board.manager->gamePlaying);
+    board.tap(board.pair(1)[0]);
+    EXPECT_EQ(board.manager->clickCount, 0);
+    while (!board.manager->gamePlaying) board.player.step();
+    EXPECT_EQ(board.faceUpCount(), 0);
 }
 
 TEST_F(MatchItBoardTest, ShowingThePageAgainReturnsToWaitingWithEveryTileDown) {

@@ -73,7 +73,7 @@ TEST_F(ZombieGameManagerTest, AFileThatIsNotARecordCountsAsNoRecordAndIsReplaced
         hidePage();
         showPage();
         EXPECT_EQ(manager.score.highScore, 0);
-        EXPECT_EQ(text(layer.highScoreDisplay), "0:00");
+        EXPECT_EQ(text(layer.highScoreDisplay), "–");
     }
     EXPECT_TRUE(engine.log().contains("not a zombie record"));
     hidePage();
@@ -94,7 +94,7 @@ TEST_F(ZombieGameManagerTest, AMemberOfTheWrongKindOrNoneLeavesNoRecord) {
 
 TEST_F(ZombieGameManagerTest, NoFileMeansNoRecordAndLoadingWritesNothing) {
     showPage();
-    EXPECT_EQ(text(layer.highScoreDisplay), "0:00");
+    EXPECT_EQ(text(layer.highScoreDisplay), "–");
     frames(5);
     EXPECT_FALSE(engine::FileAccess::exists(file()));
     manager.Save();
