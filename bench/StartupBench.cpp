@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "tracking/camera/BookTargets.h"
 #include "tracking/camera/PageViewRenderer.h"
@@ -171,6 +173,54 @@ void BM_PeakMemory(benchmark::State& state, std::vector<std::string> path) {
     reportRuns(state, runs);
 }
 
+// A folder of phone photos of `megapixels` (4:3 JPEGs of a page on the desk), made on first use.
+fs::path photoFolder(int megapixels) {
+    const fs::path dir = folders().root / ("photos" + std::to_string(megapixels));
+    if (fs::exists(dir)) return dir;
+    fs::create_directories(dir);
+    tracking::PageViewRenderer renderer(5);
+    renderer.addPicture(tracking::bookTargets().at(7).draw());
+    cv::RNG rng(23);
+    const int width = static_cast<int>(std::lround(std::sqrt(megapixels * 1e6 * 4 / 3)));
+    for (int i = 0; i < 4; ++i) {
+        const cv::Mat view = renderer.render(i < 3 ? 0 : -1, tracking::CameraShot::random(rng, {640, 480}, 30, 0.5, 0.9), rng).image;
+        cv::Mat photo;
+        cv::resize(view, photo, cv::Size(width, width * 3 / 4), 0, 0, cv::INTER_CUBIC);
+        char name[32];
+        std::snprintf(name, sizeof name, "photo%d.jpg", i);
+        cv::imwrite((dir / name).string(), photo, {cv::IMWRITE_JPEG_QUALITY, 90});
+    }
+    return dir;
+}
+
+// A `--video` folder of phone photos, each shown a second: the peak memory of the run and the cost
+// of its frames (the difference of a run through all four photos and one of no frames, per frame;
+// each photo is read once and then shown for 35 frames).
+void BM_VideoPhotos(benchmark::State& state) {
+    const fs::path dir = photoFolder(static_cast<int>(state.range(0)));
+    constexpr int kFrames = 140;
+    std::vector<double> perFrame, cpuPerFrame, peak;
+    for (auto _ : state) {
+        const Run shortRun = runMuddle(folders().args(folders().cache, {"--video", dir.string(), "--frames", "0"}));
+        const Run longRun =
+            runMuddle(folders().args(folders().cache, {"--video", dir.string(), "--frames", std::to_string(kFrames)}));
+        if (shortRun.status != 0 || longRun.status != 0) state.SkipWithError("muddle failed");
+        perFrame.push_back(1000 * (longRun.seconds - shortRun.seconds) / kFrames);
+        cpuPerFrame.push_back(1000 * (longRun.cpuSeconds - shortRun.cpuSeconds) / kFrames);
+        peak.push_back(longRun.peakMegabytes);
+    }
+    state.counters["frame_ms"] = median(perFrame);
+    state.counters["frame_cpu_ms"] = median(cpuPerFrame);
+    state.counters["peak_MB"] = *std::max_element(peak.begin(), peak.end());
+}
+
+// `muddle book --out DIR`: every page picture and the PDF, page by page.
+void BM_BookCommand(benchmark::State& state) {
+    std::vector<Run> runs;
+    for (auto _ : state) runs.push_back(runMuddle({"book", "--out", (folders().root / "book").string()}));
+    reportRuns(state, runs);
+}
+
 // A headless frame on the default path: the difference of a long and a short run, per frame.
 void BM_DefaultPathFrame(benchmark::State& state) {
     constexpr int kFrames = 600;
@@ -199,6 +249,8 @@ BENCHMARK_CAPTURE(BM_PeakMemory, page_picker, {"--page-picker", "--frames", "600
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PeakMemory, demo, {"--demo"})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BookCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VideoPhotos)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DefaultPathFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -4,7 +4,11 @@
 // run on one core; then recall and false page reports on generated views.
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,9 +17,11 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "tracking/camera/BookTargets.h"
+#include "tracking/camera/ImageFolderSource.h"
 #include "tracking/camera/PageDetector.h"
 #include "tracking/camera/PageTracker.h"
 #include "tracking/camera/PageViewRenderer.h"
@@ -189,11 +195,50 @@ void BM_VirtualCameraFrame(benchmark::State& state) {
     timedFrames(state, 1, [&](std::size_t) { benchmark::DoNotOptimize(camera.read(image)); });
 }
 
+// A `--video` folder of phone photos of `range(0)` megapixels, each shown for a second of 35
+// frames: the folder's read and the tracker, per frame. Each photo is brought to the working size
+// as it is read, so the median frame only follows the page and the mean carries the reading.
+void BM_PhotoFolderFrame(benchmark::State& state) {
+    Context& c = context();
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("muddle-photos-" + std::to_string(state.range(0)) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    cv::RNG rng(23);
+    const int width = static_cast<int>(std::lround(std::sqrt(state.range(0) * 1e6 * 4 / 3)));
+    for (int i = 0; i < 4; ++i) {
+        const cv::Mat view =
+            c.renderer.render(c.database->indexOf("Page23"), tracking::CameraShot::random(rng, kFrame, 30, 0.5, 0.9), rng)
+                .image;
+        cv::Mat photo;
+        cv::resize(view, photo, cv::Size(width, width * 3 / 4), 0, 0, cv::INTER_CUBIC);
+        cv::imwrite((dir / ("photo" + std::to_string(i) + ".jpg")).string(), photo, {cv::IMWRITE_JPEG_QUALITY, 90});
+    }
+    tracking::ImageFolderSource folder(dir, 60.0, 1.0, true);
+    tracking::PageTracker tracker(c.database);
+    cv::Mat image;
+    double clock = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        folder.setClock(clock += 1.0 / 35);
+        folder.read(image);
+        benchmark::DoNotOptimize(tracker.process(image).state);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = median(ms);
+    double total = 0;
+    for (const double m : ms) total += m;
+    state.counters["mean_ms"] = total / std::max<std::size_t>(1, ms.size());
+    state.counters["image_side"] = image.cols;
+    std::filesystem::remove_all(dir);
+}
+
 BENCHMARK(BM_VirtualCameraFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SearchNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Follow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FollowNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PhotoFolderFrame)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(700);
 
 struct Quality {
     int views = 0, recognised = 0, wrongPage = 0, empty = 0, falseReports = 0;

@@ -16,14 +16,10 @@ constexpr double kA4Width = 595.276;  // points
 constexpr double kA4Height = 841.89;
 constexpr double kMargin = 36.0;
 
-struct SurfaceDeleter {
+struct ImageDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+using Surface = std::unique_ptr<cairo_surface_t, ImageDeleter>;
 
 // Cairo's RGB24 is a 32-bit word 0x00RRGGBB per pixel: B, G, R, unused in memory on the little
 // endian machines we build for, which is OpenCV's BGRA.
@@ -41,32 +37,46 @@ Surface toSurface(const cv::Mat& picture) {
 
 }  // namespace
 
-bool writeBookPdf(const std::vector<cv::Mat>& pictures, const std::filesystem::path& file, std::string& error) {
-    Surface pdf(cairo_pdf_surface_create(file.string().c_str(), kA4Width, kA4Height));
-    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(cairo_surface_status(pdf.get()));
-        return false;
-    }
-    cairo_pdf_surface_restrict_to_version(pdf.get(), CAIRO_PDF_VERSION_1_5);
-    Context cr(cairo_create(pdf.get()));
-    for (const cv::Mat& picture : pictures) {
-        const Surface image = toSurface(picture);
-        const double scale = std::min((kA4Width - 2 * kMargin) / picture.cols, (kA4Height - 2 * kMargin) / picture.rows);
-        cairo_save(cr.get());
-        cairo_translate(cr.get(), (kA4Width - picture.cols * scale) / 2, (kA4Height - picture.rows * scale) / 2);
-        cairo_scale(cr.get(), scale, scale);
-        cairo_set_source_surface(cr.get(), image.get(), 0, 0);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
-        cairo_show_page(cr.get());
-    }
-    cr.reset();
-    cairo_surface_finish(pdf.get());
-    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(cairo_surface_status(pdf.get()));
-        return false;
-    }
-    return true;
+void BookPdf::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+void BookPdf::ContextDeleter::operator()(cairo_t* c) const { cairo_destroy(c); }
+
+BookPdf::BookPdf(const std::filesystem::path& file)
+    : pdf_(cairo_pdf_surface_create(file.string().c_str(), kA4Width, kA4Height)) {
+    if (!checked()) return;
+    cairo_pdf_surface_restrict_to_version(pdf_.get(), CAIRO_PDF_VERSION_1_5);
+    context_.reset(cairo_create(pdf_.get()));
+}
+
+BookPdf::~BookPdf() = default;
+
+bool BookPdf::ok() const { return error_.empty(); }
+
+bool BookPdf::checked() {
+    if (error_.empty() && cairo_surface_status(pdf_.get()) != CAIRO_STATUS_SUCCESS)
+        error_ = cairo_status_to_string(cairo_surface_status(pdf_.get()));
+    return error_.empty();
+}
+
+bool BookPdf::addPage(const cv::Mat& picture) {
+    if (!ok() || !context_) return false;
+    cairo_t* cr = context_.get();
+    const Surface image = toSurface(picture);
+    const double scale = std::min((kA4Width - 2 * kMargin) / picture.cols, (kA4Height - 2 * kMargin) / picture.rows);
+    cairo_save(cr);
+    cairo_translate(cr, (kA4Width - picture.cols * scale) / 2, (kA4Height - picture.rows * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, image.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+    return checked();
+}
+
+bool BookPdf::finish() {
+    if (!ok()) return false;
+    context_.reset();
+    cairo_surface_finish(pdf_.get());
+    return checked();
 }
 
 }  // namespace book

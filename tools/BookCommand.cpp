@@ -3,13 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include <opencv2/imgcodecs.hpp>
-
 #include "book/BookPages.h"
 #include "book/BookPdf.h"
+#include "book/PagePng.h"
 #include "book/PagePainter.h"
 #include "tools/CommandLine.h"
-#include "tracking/camera/MediaCodecs.h"
 
 namespace {
 
@@ -43,22 +41,25 @@ int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "book: cannot create " << dir.string() << ": " << ec.message() << "\n";
         return 1;
     }
-    std::vector<cv::Mat> pictures;
+    // Page by page: each picture is painted, written and added to the PDF, then let go.
+    const std::filesystem::path pdfFile = dir / "book.pdf";
+    book::BookPdf pdf(pdfFile);
+    std::size_t pages = 0;
     for (const book::BookPage& page : book::bookPages()) {
-        pictures.push_back(book::paintPage(page));
+        const cv::Mat picture = book::paintPage(page);
         const std::filesystem::path file = dir / (page.target + ".png");
         std::string problem;
-        if (!tracking::MediaCodecs::write(file.string(), pictures.back(), {cv::IMWRITE_PNG_COMPRESSION, 1}, &problem)) {
-            err << "book: cannot write " << file.string() << (problem.empty() ? "" : ": " + problem) << "\n";
+        if (!book::PagePng::write(file, picture, problem)) {
+            err << "book: cannot write " << file.string() << ": " << problem << "\n";
             return 1;
         }
+        if (!pdf.addPage(picture)) break;
+        ++pages;
     }
-    std::string error;
-    const std::filesystem::path pdf = dir / "book.pdf";
-    if (!book::writeBookPdf(pictures, pdf, error)) {
-        err << "book: cannot write " << pdf.string() << ": " << error << "\n";
+    if (!pdf.finish()) {
+        err << "book: cannot write " << pdfFile.string() << ": " << pdf.error() << "\n";
         return 1;
     }
-    out << "book: wrote " << pictures.size() << " pages and " << pdf.string() << "\n";
+    out << "book: wrote " << pages << " pages and " << pdfFile.string() << "\n";
     return 0;
 }

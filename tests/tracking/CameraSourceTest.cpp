@@ -3,12 +3,14 @@
 #include <sstream>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "tests/book/TempFolder.h"
 #include "tests/tracking/CameraFixture.h"
 #include "tools/TrackCommand.h"
 #include "tracking/camera/CameraOptions.h"
 #include "tracking/camera/CameraTrackerSource.h"
+#include "tracking/camera/ImageFile.h"
 #include "tracking/camera/ImageFolderSource.h"
 #include "tracking/camera/PoseFromCorners.h"
 #include "tracking/camera/PoseSmoother.h"
@@ -197,6 +199,37 @@ TEST_F(CameraSourceTest, ReportsEveryTargetWithThePageInViewPosedAndTheImageKept
     EXPECT_TRUE(source.ended());
     EXPECT_EQ(source.currentState(), TrackingState::NoPose);
     EXPECT_FALSE(source.latestImage().empty());
+}
+
+// A phone's photos are read at the size the tracker works at: a JPEG decoded reduced, any picture
+// shrunk to a longer side of 640, and the page still found where it lies.
+TEST_F(CameraSourceTest, LargePicturesAreBroughtToTheWorkingSizeAsTheyAreRead) {
+    auto r = renderer();
+    cv::RNG rng(3);
+    tracking::CameraShot shot = view(0.8, 20, 60, 3);
+    shot.imageSize = {640, 480};
+    const tracking::RenderedView seen = r.render(database()->indexOf("Page21"), shot, rng);
+    struct Photo {
+        const char* name;
+        cv::Size size;
+    };
+    for (const Photo& photo : {Photo{"a.jpg", {6000, 4500}}, Photo{"b.png", {1920, 1440}}, Photo{"c.jpg", {1000, 750}}}) {
+        cv::Mat big;
+        cv::resize(seen.image, big, photo.size, 0, 0, cv::INTER_CUBIC);
+        ASSERT_TRUE(cv::imwrite((dir / photo.name).string(), big));
+    }
+    tracking::CameraTrackerSource source(std::make_unique<tracking::ImageFolderSource>(dir), database());
+    for (int i = 0; i < 3; ++i) {
+        source.poll(0);
+        EXPECT_EQ(source.latestImage().size(), cv::Size(640, 480)) << i;
+        EXPECT_EQ(source.currentTarget(), "Page21") << i;
+        ASSERT_TRUE(source.currentCorners());
+        EXPECT_LT(cornerError(*source.currentCorners(), seen.corners), 3.0) << i;
+    }
+    // Asked for no size, a picture keeps its own.
+    std::string problem;
+    EXPECT_EQ(tracking::ImageFile::read(dir / "b.png", true, problem).size(), cv::Size(1920, 1440));
+    EXPECT_EQ(tracking::ImageFile::read(dir / "a.jpg", true, problem, 640).size(), cv::Size(640, 480));
 }
 
 TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {

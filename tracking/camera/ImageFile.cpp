@@ -1,11 +1,14 @@
 #include "tracking/camera/ImageFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "tracking/camera/MediaCodecs.h"
 
@@ -76,16 +79,19 @@ std::optional<cv::Size> ImageFile::sizeOf(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-cv::Mat ImageFile::read(const std::filesystem::path& file, bool grey, std::string& problem) {
+cv::Mat ImageFile::read(const std::filesystem::path& file, bool grey, std::string& problem, int longestSide) {
     const std::optional<cv::Size> size = sizeOf(file);
     int flags = grey ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR;
     if (size) {
+        static constexpr int kReduced[2][3] = {
+            {cv::IMREAD_REDUCED_COLOR_2, cv::IMREAD_REDUCED_COLOR_4, cv::IMREAD_REDUCED_COLOR_8},
+            {cv::IMREAD_REDUCED_GRAYSCALE_2, cv::IMREAD_REDUCED_GRAYSCALE_4, cv::IMREAD_REDUCED_GRAYSCALE_8}};
         const std::int64_t pixels = std::int64_t(size->width) * size->height;
+        // Reductions (steps of a half) that keep the picture at least the size asked for.
+        int wanted = 0;
+        if (longestSide > 0 && isJpeg(file))
+            while (wanted < 3 && std::max(size->width, size->height) >> (wanted + 1) >= longestSide) ++wanted;
         if (pixels > kMaxPixels) {
-            static constexpr int kReduced[2][3] = {
-                {cv::IMREAD_REDUCED_COLOR_2, cv::IMREAD_REDUCED_COLOR_4, cv::IMREAD_REDUCED_COLOR_8},
-                {cv::IMREAD_REDUCED_GRAYSCALE_2, cv::IMREAD_REDUCED_GRAYSCALE_4,
-                 cv::IMREAD_REDUCED_GRAYSCALE_8}};
             int step = 0;
             while (step < 3 && pixels > kMaxPixels << (2 * (step + 1))) ++step;
             if (!isJpeg(file) || step == 3) {
@@ -94,12 +100,26 @@ cv::Mat ImageFile::read(const std::filesystem::path& file, bool grey, std::strin
                           (isJpeg(file) ? " after reducing 8 times" : "") + ")";
                 return {};
             }
-            flags = kReduced[grey ? 1 : 0][step];
+            wanted = std::max(wanted, step + 1);
         }
+        if (wanted > 0) flags = kReduced[grey ? 1 : 0][wanted - 1];
     }
     std::string missingCodecs;
     cv::Mat image = MediaCodecs::read(file.string(), flags, &missingCodecs);
-    if (image.empty()) problem = missingCodecs.empty() ? "cannot read it as a picture" : missingCodecs;
+    if (image.empty()) {
+        problem = missingCodecs.empty() ? "cannot read it as a picture" : missingCodecs;
+        return image;
+    }
+    const int side = std::max(image.cols, image.rows);
+    if (longestSide > 0 && side > longestSide) {
+        const double s = double(longestSide) / side;
+        cv::Mat smaller;
+        cv::resize(image, smaller,
+                   cv::Size(std::max(1, static_cast<int>(std::lround(image.cols * s))),
+                            std::max(1, static_cast<int>(std::lround(image.rows * s)))),
+                   0, 0, cv::INTER_AREA);
+        image = smaller;
+    }
     return image;
 }
 

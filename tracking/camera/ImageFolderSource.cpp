@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tracking/camera/ImageFile.h"
+#include "tracking/camera/PageDetector.h"
 
 namespace tracking {
 
@@ -27,14 +28,37 @@ bool ImageFolderSource::read(cv::Mat& image) {
     return secondsPerPicture_ > 0 ? readTimed(image) : readNext(image);
 }
 
+ImageFolderSource::Decoded ImageFolderSource::readFile(const std::filesystem::path& file) {
+    Decoded d;
+    // A picture is brought to the size the tracker works at as it is read: a phone's photo at its
+    // full size would cost tens of megabytes and milliseconds a frame for nothing.
+    d.picture = ImageFile::read(file, false, d.problem, PageDetector::kMaxSearchSide);
+    return d;
+}
+
+void ImageFolderSource::prefetchAfter(std::size_t index) {
+    std::size_t next = index + 1;
+    if (next >= files_.size()) {
+        if (!loop_ || files_.empty()) return;
+        next = 0;
+    }
+    prefetchedFile_ = files_[next];
+    prefetched_ = std::async(std::launch::async, readFile, prefetchedFile_);
+}
+
 bool ImageFolderSource::decode(std::size_t index, cv::Mat& picture) {
-    std::string problem;
-    picture = ImageFile::read(files_[index], false, problem);
-    if (!picture.empty()) {
+    Decoded d;
+    if (prefetched_.valid() && prefetchedFile_ == files_[index])
+        d = prefetched_.get();
+    else
+        d = readFile(files_[index]);
+    if (!d.picture.empty()) {
+        picture = std::move(d.picture);
         size_ = picture.size();
+        prefetchAfter(index);
         return true;
     }
-    std::cerr << "muddle: skipping " << files_[index].string() << ": " << problem << "\n";
+    std::cerr << "muddle: skipping " << files_[index].string() << ": " << d.problem << "\n";
     files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(index));
     return false;
 }

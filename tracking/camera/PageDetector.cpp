@@ -14,7 +14,6 @@
 namespace tracking {
 
 namespace {
-constexpr int kMaxSearchSide = 640;
 // Images (once scaled for the search) narrower than this hold no page the tracker could find:
 // its features need a patch of 31 pixels and a margin around it.
 constexpr int kMinSearchSide = 48;

@@ -67,6 +67,10 @@ public:
 
     const DetectorSettings& settings() const { return settings_; }
 
+    // Larger images (photos, a page's own picture) are searched brought down to this longer
+    // side: the targets are described for pages up to the height of a 480-line image.
+    static constexpr int kMaxSearchSide = 640;
+
 private:
     std::optional<PageDetection> run(const cv::Mat& grey, const std::vector<bool>& allowed);
     void findFeatures(cv::ORB& orb, const cv::Mat& seen, double scale);
