@@ -4,7 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
-#include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 
 std::string SettingsManager::saveDataLocation;
 Settings SettingsManager::appSettings;
@@ -19,10 +19,10 @@ const engine::StaticReset resetSettingsStatics([] {
 }  // namespace
 
 void SettingsManager::Save() {
-    const bool written = engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(appSettings));
-    if (!written)
-        if (engine::Engine* e = engine::Engine::current())
-            e->log().warning("Could not write " + saveDataLocation + "; the settings stay as they were on disk");
+    engine::Log unattended;
+    engine::Engine* live = engine::Engine::current();
+    engine::RecordFile::save(saveDataLocation, SettingsFile::kFileName, engine::toJsonText(appSettings),
+                             live ? live->log() : unattended);
 }
 
 void SettingsManager::ResetSettings() {

@@ -241,7 +241,7 @@ void MatchItGameManager::LoadData() {
 }
 
 void MatchItGameManager::SaveData() {
-    if (!matchItSaveData.writeFile(saveDataPath)) log().warning("Could not write " + saveDataPath);
+    matchItSaveData.writeFile(saveDataPath, log());
 }
 
 void MatchItGameManager::playSoundPitch(engine::AudioSource* sfx) {

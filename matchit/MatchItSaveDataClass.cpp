@@ -1,10 +1,11 @@
 #include "matchit/MatchItSaveDataClass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/io/FileAccess.h"
 #include "engine/io/RecordFile.h"
+#include "matchit/Stopwatch.h"
 
 void MatchItSaveDataClass::ensureLevels(int levels) {
     const auto wanted = static_cast<std::size_t>(std::max(levels, kLevelCount));
@@ -12,19 +13,44 @@ void MatchItSaveDataClass::ensureLevels(int levels) {
     if (bestTimeFloat.size() < wanted) bestTimeFloat.resize(wanted, 0.f);
 }
 
+bool MatchItSaveDataClass::IsTimeText(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 6 || text.size() != colon + 3) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != colon && (text[i] < '0' || text[i] > '9')) return false;
+    return text[colon + 1] <= '5';
+}
+
+void MatchItSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
+    const MatchItSaveDataClass fresh;
+    for (std::size_t level = 0; level < bestTimeFloat.size() && level < bestTimeString.size(); ++level) {
+        const std::string slot = "[" + std::to_string(level) + "]";
+        std::string& shown = bestTimeString[level];
+        float& seconds = bestTimeFloat[level];
+        const std::string freshText = level < fresh.bestTimeString.size() ? fresh.bestTimeString[level] : "";
+        if (engine::mendNegativeBest(seconds, "bestTimeFloat" + slot, fellBack)) {
+            shown = freshText;
+            continue;
+        }
+        if (shown.empty() || shown == freshText || IsTimeText(shown)) continue;
+        const std::string mended =
+            seconds > 0 ? Stopwatch::timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)))
+                        : freshText;
+        engine::noteFallback(fellBack, "bestTimeString" + slot,
+                             "is not a time as the stopwatch shows one; it becomes \"" + mended + "\"", true);
+        shown = mended;
+    }
+}
+
 std::optional<MatchItSaveDataClass> MatchItSaveDataClass::readFile(const std::string& path,
                                                                    engine::Log& log) {
     const std::string name = kFileName + 1;
-    auto loaded = engine::RecordFile::load<MatchItSaveDataClass>(path, name, log);
-    if (loaded.outcome == engine::RecordFile::Outcome::Missing) return std::nullopt;
-    if (!loaded.record) {
-        log.warning(name + " could not be read; the best times start afresh");
-        return std::nullopt;
-    }
+    auto loaded = engine::RecordFile::load<MatchItSaveDataClass>(path, name, log, "the best times start afresh");
+    if (!loaded.record) return std::nullopt;
     loaded.record->ensureLevels();
     return std::move(loaded.record);
 }
 
-bool MatchItSaveDataClass::writeFile(const std::string& path) const {
-    return engine::FileAccess::writeAll(path, engine::toJsonText(*this, true));
+bool MatchItSaveDataClass::writeFile(const std::string& path, engine::Log& log) const {
+    return engine::RecordFile::save(path, kFileName + 1, engine::toJsonText(*this, true), log);
 }

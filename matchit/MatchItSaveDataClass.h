@@ -24,10 +24,17 @@ public:
     // Gives both lists at least `levels` slots, so a short list in a file cannot be read past.
     void ensureLevels(int levels = kLevelCount);
 
+    // Per level: a best time that cannot be one (below 0) counts as no best, and a shown time that
+    // is not "M:SS" is made again from the seconds (or left as a fresh record has it).
+    void MendAfterReading(engine::JsonFallbacks& fellBack);
+    // Whether the text reads as the stopwatch shows a time ("0:44", "12:05").
+    static bool IsTimeText(const std::string& text);
+
     // The record in the file, or nothing when there is no file or it does not hold a record
     // (noted in the log).
     static std::optional<MatchItSaveDataClass> readFile(const std::string& path, engine::Log& log);
-    bool writeFile(const std::string& path) const;
+    // False (and a warning in the log) when the file could not be written.
+    bool writeFile(const std::string& path, engine::Log& log) const;
 
     MUDDLE_JSON_RECORD(MatchItSaveDataClass, bestTimeString, bestTimeFloat)
 };

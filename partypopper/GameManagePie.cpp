@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 #include "engine/physics/Tags.h"
 #include "engine/ui/Label.h"
 #include "localization/TranslatorScript.h"
@@ -194,16 +194,10 @@ void GameManagePie::PopAllPies() {
 }
 
 void GameManagePie::Load() {
-    score = PieSaveData{};
-    if (!engine::FileAccess::exists(saveDataPath)) return;
-    const std::optional<std::string> text = engine::FileAccess::readAll(saveDataPath);
-    const std::optional<PieSaveData> stored = text ? engine::fromJsonText<PieSaveData>(*text) : std::nullopt;
-    if (stored)
-        score = *stored;
-    else
-        log().warning(saveDataPath + " could not be read; the best score starts again from 0");
+    score = engine::RecordFile::load<PieSaveData>(saveDataPath, kFileName + 1, log(), "the best score starts from 0")
+                .record.value_or(PieSaveData{});
 }
 
 void GameManagePie::Save() {
-    engine::FileAccess::writeAll(saveDataPath, engine::toJsonText(score, false));
+    engine::RecordFile::save(saveDataPath, kFileName + 1, engine::toJsonText(score, false), log());
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Label.h"
@@ -88,21 +88,14 @@ engine::Routine RanchGameControllerScript::WaitToReset() {
 }
 
 void RanchGameControllerScript::Load() {
-    ranchSaveData = RanchSaveDataClass{};
-    if (!engine::FileAccess::exists(saveDataLocation)) return;
-    const std::optional<std::string> text = engine::FileAccess::readAll(saveDataLocation);
-    // A file that is not a record counts as missing: the game stays playable and the next save mends it.
-    if (const auto record = text ? engine::fromJsonText<RanchSaveDataClass>(*text) : std::nullopt) {
-        ranchSaveData = *record;
-    } else {
-        log().warning(std::string(platformer::kSaveFileName) +
-                      " could not be read; the best score starts at 0");
-    }
+    ranchSaveData = engine::RecordFile::load<RanchSaveDataClass>(saveDataLocation, platformer::kSaveFileName, log(),
+                                                                 "the best score starts at 0")
+                        .record.value_or(RanchSaveDataClass{});
 }
 
 void RanchGameControllerScript::Save() {
-    if (!engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(ranchSaveData, false)))
-        log().warning("Could not write " + saveDataLocation + "; the best score stays as it was on disk");
+    engine::RecordFile::save(saveDataLocation, platformer::kSaveFileName, engine::toJsonText(ranchSaveData, false),
+                             log());
 }
 
 void RanchGameControllerScript::ResetGame() {

@@ -7,5 +7,7 @@ class RanchSaveDataClass {
 public:
     int score = 0;
 
+    void MendAfterReading(engine::JsonFallbacks& fellBack) { engine::mendNegativeBest(score, "score", fellBack); }
+
     MUDDLE_JSON_RECORD(RanchSaveDataClass, score)
 };

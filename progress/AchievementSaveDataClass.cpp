@@ -11,6 +11,13 @@ bool AchievementSaveDataClass::HasExpectedShape() const {
     return true;
 }
 
+void AchievementSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
+    if (currentTrophyTier >= 0 && currentTrophyTier < static_cast<int>(kTiers)) return;
+    engine::noteFallback(fellBack, "currentTrophyTier",
+                         "is " + std::to_string(currentTrophyTier) + ", not a tier from 0 to 2; bronze is chosen", true);
+    currentTrophyTier = 0;
+}
+
 AchievementClass& AchievementSaveDataClass::Star(int tier, int type, int starPosition) {
     return trophyTier.at(static_cast<std::size_t>(tier))
         .trophyType.at(static_cast<std::size_t>(type))

@@ -25,6 +25,9 @@ public:
 
     static int StickerIndex(int tier, int type) { return tier + static_cast<int>(kTiers) * type; }
 
+    // A chosen tier that is not one of the three becomes bronze.
+    void MendAfterReading(engine::JsonFallbacks& fellBack);
+
     // Whether every array has the size the hunt indexes by and the chosen tier is one of the three.
     // A file read into a record of another shape is not used: the hunt and the menus index it freely.
     bool HasExpectedShape() const;

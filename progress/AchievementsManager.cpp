@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
-#include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 #include "matchit/MatchItGameManager.h"
 #include "partypopper/GameManagePie.h"
 #include "platformer/RanchGameControllerScript.h"
@@ -20,8 +20,15 @@ const engine::StaticReset resetAchievementStatics([] {
     AchievementsManager::saveDataLocation.clear();
 });
 
+// The live engine's log, or `unattended` for a store used without one.
+engine::Log& storeLog(engine::Log& unattended) {
+    engine::Engine* live = engine::Engine::current();
+    return live ? live->log() : unattended;
+}
+
 void warn(const std::string& message) {
-    if (engine::Engine* e = engine::Engine::current()) e->log().warning(message);
+    engine::Log unattended;
+    storeLog(unattended).warning(message);
 }
 
 const GameSaveFile<StickerGameScript> kStickerSaveFile{&StickerGameScript::saveDataLocation,
@@ -39,8 +46,9 @@ const GameSaveFile<GameManagePie> kPieSaveFile{
     &GameManagePie::saveDataPath, "/pieSaveData.json", [](GameManagePie& pie) { pie.Load(); },
     // The set-up writes the record itself, in the same compact form as the game's own save.
     [](GameManagePie& pie) {
-        if (!engine::FileAccess::writeAll(pie.saveDataPath, engine::toJsonText(pie.score, false)))
-            warn("Could not write " + pie.saveDataPath);
+        engine::Log unattended;
+        engine::RecordFile::save(pie.saveDataPath, GameManagePie::kFileName + 1, engine::toJsonText(pie.score, false),
+                                 storeLog(unattended));
     }};
 const GameSaveFile<ZombieGameManager> kZombieSaveFile{
     &ZombieGameManager::saveDataPath, ZombieGameManager::kFileName,
@@ -82,26 +90,19 @@ void AchievementsManager::InitializeGameSaveFiles() {
 }
 
 void AchievementsManager::Load() {
-    if (!engine::FileAccess::exists(saveDataLocation)) {
-        achievementSaveData = AchievementSaveDataClass();
-        return;
-    }
-    const std::optional<std::string> text = engine::FileAccess::readAll(saveDataLocation);
+    engine::Log unattended;
     std::optional<AchievementSaveDataClass> read =
-        text ? engine::fromJsonText<AchievementSaveDataClass>(*text) : std::nullopt;
-    // The hunt and the menus index every array of the record, so a file of another shape counts
-    // as no file at all rather than as a record to trust.
-    if (!read || !read->HasExpectedShape()) {
-        warn(saveDataLocation + " could not be read as the achievement record; starting a fresh one");
-        achievementSaveData = AchievementSaveDataClass();
-        return;
-    }
-    achievementSaveData = std::move(*read);
+        engine::RecordFile::load<AchievementSaveDataClass>(saveDataLocation, kFileName + 1, storeLog(unattended),
+                                                           "starting a fresh achievement record")
+            .record;
+    // Reading fits every list to its size; the hunt and the menus index them freely.
+    achievementSaveData = read && read->HasExpectedShape() ? std::move(*read) : AchievementSaveDataClass();
 }
 
 void AchievementsManager::Save() {
-    if (!engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(achievementSaveData, false)))
-        warn("Could not write " + saveDataLocation + "; the achievements stay as they were on disk");
+    engine::Log unattended;
+    engine::RecordFile::save(saveDataLocation, kFileName + 1, engine::toJsonText(achievementSaveData, false),
+                             storeLog(unattended));
 }
 
 bool AchievementsManager::VerifyTrophyTierUnlocked(int previousTier) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/io/FileAccess.h"
 #include "engine/io/RecordFile.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
@@ -157,6 +156,6 @@ void StickerGameScript::Load() {
 }
 
 void StickerGameScript::Save() {
-    if (!engine::FileAccess::writeAll(saveDataLocation, engine::toJsonText(stickerSaveData, false)))
-        log().warning("Could not write " + saveDataLocation + "; the sticker layout on disk stays as it was");
+    engine::RecordFile::save(saveDataLocation, "stickerSaveData.json", engine::toJsonText(stickerSaveData, false),
+                             log());
 }

@@ -7,5 +7,7 @@ class PumpkinZombiesSaveData {
 public:
     float highScore = 0;
 
+    void MendAfterReading(engine::JsonFallbacks& fellBack) { engine::mendNegativeBest(highScore, "highScore", fellBack); }
+
     MUDDLE_JSON_RECORD(PumpkinZombiesSaveData, highScore)
 };

@@ -1,7 +1,7 @@
 #include "zombies/ZombieGameManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/io/FileAccess.h"
+#include "engine/io/RecordFile.h"
 #include "localization/TranslatorScript.h"
 #include "zombies/GameEngineLayerHandler.h"
 
@@ -15,20 +15,13 @@ void ZombieGameManager::onEnable() {
 }
 
 void ZombieGameManager::Load() {
-    score = PumpkinZombiesSaveData();
-    if (!engine::FileAccess::exists(saveDataPath)) return;
-    const std::optional<std::string> text = engine::FileAccess::readAll(saveDataPath);
-    std::optional<PumpkinZombiesSaveData> stored =
-        text ? engine::fromJsonText<PumpkinZombiesSaveData>(*text) : std::nullopt;
-    if (stored)
-        score = *stored;
-    else
-        log().warning(saveDataPath + " is not a zombie record; playing without a best time");
+    score = engine::RecordFile::load<PumpkinZombiesSaveData>(saveDataPath, kFileName + 1, log(),
+                                                             "playing without a best time")
+                .record.value_or(PumpkinZombiesSaveData{});
 }
 
 void ZombieGameManager::Save() {
-    if (!engine::FileAccess::writeAll(saveDataPath, engine::toJsonText(score, false)))
-        log().warning("Could not write " + saveDataPath + "; the best time on disk stays as it was");
+    engine::RecordFile::save(saveDataPath, kFileName + 1, engine::toJsonText(score, false), log());
 }
 
 void ZombieGameManager::SetScores() {

@@ -22,9 +22,31 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// The paths of the fields that kept their defaults while a record was read ("pauseTime",
-// "savedStickers[3].position.x"), in the order they were met.
-using JsonFallbacks = std::vector<std::string>;
+// A field that kept its default (or a list that was fitted) while a record was read: its path
+// ("pauseTime", "savedStickers[3].position.x"), why ("is \"42\", not a number"), and whether
+// something the file held was left unused (a value of the wrong kind, entries dropped) rather
+// than only missing.
+struct JsonFallback {
+    std::string path;
+    std::string why;
+    bool lost = false;
+};
+// In the order they were met.
+using JsonFallbacks = std::vector<JsonFallback>;
+
+// A missing member: nothing of the file is lost.
+void noteMissing(JsonFallbacks& fellBack, const std::string& path);
+// A value the field cannot hold: "is VALUE, not WANTED" (a long value is cut short).
+void noteUnfit(JsonFallbacks& fellBack, const std::string& path, const Json& value, const std::string& wanted);
+// Any other fallback, in the record's own words.
+void noteFallback(JsonFallbacks& fellBack, const std::string& path, std::string why, bool lost);
+// The JSON of a record's file. A number no double can hold (1e400) or a NaN or Infinity, which
+// JSON does not have, turns into a text of its own, so that only the field it stands in falls
+// back; anything else that is not JSON gives a discarded value and `problem` says where.
+Json parseRecordJson(const std::string& text, std::string& problem);
+
+// A list of `found` entries read into one of `kept`.
+void noteFittedList(JsonFallbacks& fellBack, const std::string& path, std::size_t found, std::size_t kept);
 
 // Records declared with MUDDLE_JSON_RECORD.
 template <class T>
@@ -89,11 +111,14 @@ void readJsonValue(const Json& json, Vec2& value, const std::string& path, JsonF
 void readJsonValue(const Json& json, Vec3& value, const std::string& path, JsonFallbacks& fellBack);
 void readJsonValue(const Json& json, Quat& value, const std::string& path, JsonFallbacks& fellBack);
 void readJsonValue(const Json& json, Color& value, const std::string& path, JsonFallbacks& fellBack);
-// A vector takes the length the file gives; each element starts from a default-made one.
+// A list that the record starts empty takes the length the file gives. A list that the record
+// starts filled (a slot per level, per sticker) keeps that length: a shorter one in the file
+// leaves the last slots as they were, a longer one has its extra entries dropped. Each element
+// read starts from a default-made one.
 template <class T>
 void readJsonValue(const Json& json, std::vector<T>& values, const std::string& path,
                    JsonFallbacks& fellBack);
-// A fixed array keeps its length: missing elements keep their values, extra ones are ignored.
+// A fixed array keeps its length: missing elements keep their values, extra ones are dropped.
 template <class T, std::size_t N>
 void readJsonValue(const Json& json, std::array<T, N>& values, const std::string& path,
                    JsonFallbacks& fellBack);
@@ -109,7 +134,7 @@ void readJsonMember(const Json& object, const char* name, T& value, const std::s
     const std::string path = objectPath.empty() ? std::string(name) : objectPath + "." + name;
     const auto it = object.find(name);
     if (it == object.end()) {
-        fellBack.push_back(path);
+        noteMissing(fellBack, path);
         return;
     }
     readJsonValue(*it, value, path, fellBack);
@@ -170,7 +195,10 @@ void readJsonValue(const Json& json, T& value, const std::string& path, JsonFall
             return;
         }
     }
-    fellBack.push_back(path);
+    noteUnfit(fellBack, path, json,
+              json.is_number() ? "a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                     std::to_string(std::numeric_limits<T>::max())
+                               : std::string("a whole number"));
 }
 
 template <class T>
@@ -185,12 +213,18 @@ template <class T>
 void readJsonValue(const Json& json, std::vector<T>& values, const std::string& path,
                    JsonFallbacks& fellBack) {
     if (!json.is_array()) {
-        fellBack.push_back(path);
+        noteUnfit(fellBack, path, json, "a list");
         return;
     }
-    std::vector<T> read(json.size());
-    for (std::size_t i = 0; i < read.size(); ++i)
-        readJsonValue(json[i], read[i], path + "[" + std::to_string(i) + "]", fellBack);
+    const std::size_t length = values.empty() ? json.size() : values.size();
+    std::vector<T> read(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i < json.size())
+            readJsonValue(json[i], read[i], path + "[" + std::to_string(i) + "]", fellBack);
+        else
+            read[i] = values[i];
+    }
+    if (json.size() != length) noteFittedList(fellBack, path, json.size(), length);
     values = std::move(read);
 }
 
@@ -198,16 +232,12 @@ template <class T, std::size_t N>
 void readJsonValue(const Json& json, std::array<T, N>& values, const std::string& path,
                    JsonFallbacks& fellBack) {
     if (!json.is_array()) {
-        fellBack.push_back(path);
+        noteUnfit(fellBack, path, json, "a list");
         return;
     }
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::string elementPath = path + "[" + std::to_string(i) + "]";
-        if (i < json.size())
-            readJsonValue(json[i], values[i], elementPath, fellBack);
-        else
-            fellBack.push_back(elementPath);
-    }
+    for (std::size_t i = 0; i < N && i < json.size(); ++i)
+        readJsonValue(json[i], values[i], path + "[" + std::to_string(i) + "]", fellBack);
+    if (json.size() != N) noteFittedList(fellBack, path, json.size(), N);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace {
 
 class MatchItRecordTest : public MatchItFixture {
 protected:
-    void storeRecord(const MatchItSaveDataClass& record) { ASSERT_TRUE(record.writeFile(recordPath())); }
+    void storeRecord(const MatchItSaveDataClass& record) { ASSERT_TRUE(record.writeFile(recordPath(), player.engine().log())); }
     MatchItSaveDataClass storedRecord() {
         auto record = MatchItSaveDataClass::readFile(recordPath(), player.engine().log());
         EXPECT_TRUE(record.has_value());
@@ -113,7 +113,7 @@ TEST_F(MatchItRecordTest, UnreadableOrShortRecordsStartAfreshWithoutCrashing) {
     show();
     EXPECT_EQ(manager->matchItSaveData.bestTimeString[0], "0:00");
     EXPECT_TRUE(
-        player.engine().log().contains("matchItSaveData.json could not be read", engine::LogLevel::Warning));
+        player.engine().log().contains("matchItSaveData.json is not JSON", engine::LogLevel::Warning));
 
     data.write("matchItSaveData.json", R"({"bestTimeString": ["0:40"], "bestTimeFloat": [40.5]})");
     manager->LoadData();
@@ -128,7 +128,8 @@ TEST(MatchItLevelTest, ABoardReadsAndWritesOnlyItsOwnLevel) {
     MatchItSaveDataClass stored;
     stored.bestTimeString = {"0:50", "1:20", ""};
     stored.bestTimeFloat = {50.5f, 80.5f, 0};
-    ASSERT_TRUE(stored.writeFile(page.recordPath()));
+    engine::Log log;
+    ASSERT_TRUE(stored.writeFile(page.recordPath(), log));
     page.show();
     EXPECT_EQ(page.ui->bestTimeWindowText->text, "1:20");
     EXPECT_EQ(page.manager->matchesNeededToWin, 8);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "engine/io/KeptCopies.h"
 
 #include "progress/SaveOnDisableScript.h"
 #include "tests/progress/ProgressFixture.h"
@@ -81,35 +84,55 @@ TEST_F(AchievementsManagerTest, ATierCountsAsCompleteOnlyWithEveryOneOfItsStarPo
     }
 }
 
-TEST_F(AchievementsManagerTest, AFileThatCannotBeIndexedLikeTheRecordCountsAsMissing) {
-    const std::string fresh = freshRecordText();
+// What another version might write, or a hand edit: every list is fitted to the record's size and
+// a tier out of range becomes bronze, so the finds in the file stay found.
+TEST_F(AchievementsManagerTest, AFileOfAnotherShapeIsFittedAndKeepsItsFinds) {
+    record() = AchievementSaveDataClass();
+    collectTier(0);
+    record().Star(1, 2, 3).collected = true;
+    for (int sticker : {0, 3, 6, 9, 12}) record().stickersCollectedSaveData[sticker].collected = true;
+    const std::string collected = engine::toJsonText(record(), false);
     auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = fresh;
+        std::string text = collected;
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    const std::string lastSticker = R"({"collected":false,"showcased":false}]})";
     const struct {
         const char* what;
         std::string text;
+        const char* field;
+        bool copyKept;
     } cases[] = {
-        {"not JSON", "{\"currentTrophyTier\":"},
-        {"not an object", "[1,2,3]"},
-        {"two stickers short", replaced(freshEntries(15), freshEntries(13))},
-        {"no tiers", R"({"currentTrophyTier":1,"trophyTier":[],"stickersCollectedSaveData":[]})"},
-        {"a fourth star position", replaced(R"({"starPosition":[)", R"({"starPosition":[{"saveData":{}},)")},
-        {"a tier beyond gold", replaced(R"("currentTrophyTier":0)", R"("currentTrophyTier":3)")},
+        {"a tier beyond gold", replaced(R"("currentTrophyTier":0)", R"("currentTrophyTier":7)"), "currentTrophyTier",
+         true},
+        {"two stickers short", replaced("," + lastSticker, "]}"), "stickersCollectedSaveData", false},
+        {"a sixteenth sticker", replaced(lastSticker, R"({"collected":false,"showcased":false},{"collected":true}]})"),
+         "stickersCollectedSaveData", true},
+        {"a fourth star position",
+         replaced(R"("showcased":false}}]})", R"("showcased":false}},{"saveData":{"collected":false}}]})"),
+         "trophyTier[0].trophyType[0].starPosition", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const std::string& kept : engine::KeptCopies::of(data.file("achievements.json")))
+            std::filesystem::remove(kept);
         engine::HeadlessPlayer run;
         run.engine().setPersistentDataPath(data.path());
         data.write("achievements.json", c.text);
         run.createScene("Main").createObject("AchievementsManager").addComponent<AchievementsManager>();
         run.step();
-        EXPECT_TRUE(record().HasExpectedShape());
+        ASSERT_TRUE(record().HasExpectedShape());
         EXPECT_EQ(record().currentTrophyTier, 0);
-        EXPECT_EQ(fileText("achievements.json"), fresh);
-        EXPECT_TRUE(run.engine().log().contains("could not be read as the achievement record"));
+        EXPECT_TRUE(AchievementsManager::VerifyTrophyTierUnlocked(0));
+        EXPECT_TRUE(record().Star(1, 2, 3).collected);
+        EXPECT_EQ(record().stickersCollectedSaveData[12].collected, true);
+        EXPECT_TRUE(run.engine().log().contains(std::string("achievements.json: kept the defaults of ") + c.field));
+        const auto kept = engine::KeptCopies::of(data.file("achievements.json"));
+        ASSERT_EQ(kept.size(), c.copyKept ? 1u : 0u);
+        if (c.copyKept) {
+            EXPECT_EQ(engine::FileAccess::readAll(kept[0]), c.text) << "the file as it was";
+        }
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(ZombieGameManagerTest, ShowingThePageLoadsTheRecordOntoTheBestLabel) {
     EXPECT_EQ(manager.saveDataPath, file());
     EXPECT_FLOAT_EQ(layer.highScore, 125.5f);
     EXPECT_EQ(text(layer.highScoreDisplay), "2:05");
-    EXPECT_FALSE(engine.log().contains("not a zombie record"));
+    EXPECT_FALSE(engine.log().contains("playing without a best time"));
 }
 
 TEST_F(ZombieGameManagerTest, AFileThatIsNotARecordCountsAsNoRecordAndIsReplacedAtTheNextGameOver) {
@@ -75,7 +75,8 @@ TEST_F(ZombieGameManagerTest, AFileThatIsNotARecordCountsAsNoRecordAndIsReplaced
         EXPECT_EQ(manager.score.highScore, 0);
         EXPECT_EQ(text(layer.highScoreDisplay), "–");
     }
-    EXPECT_TRUE(engine.log().contains("not a zombie record"));
+    EXPECT_TRUE(engine.log().contains("pumpkinZombiesSaveData.json is not JSON"));
+    EXPECT_TRUE(engine.log().contains("playing without a best time"));
     hidePage();
     finishRunAfter(2);
     EXPECT_EQ(manager.TransScript->plaintextKey, "NewHighScore");
