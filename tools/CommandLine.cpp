@@ -35,15 +35,21 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                     arg + " needs a number of seconds above 0 and at most 86400, not " + text);
             return s;
         };
+        // An empty path would quietly stand for the default, or for nothing.
+        const auto path = [&](const char* what) -> const std::string& {
+            const std::string& text = value();
+            if (text.empty()) throw std::invalid_argument(arg + " needs " + what + ", not an empty path");
+            return text;
+        };
         try {
             if (arg == "--data-dir")
-                line.dataDir = value();
+                line.dataDir = path("a folder");
             else if (arg == "--cache-dir")
                 line.cacheDir = value();
             else if (arg == "--headless")
                 line.headless = true;
             else if (arg == "--scenario")
-                line.scenario = value();
+                line.scenario = path("a scenario file");
             else if (arg == "--frames")
                 line.frames = integer(0, kMaxInt);
             else if (arg == "--seed")

@@ -47,17 +47,29 @@ ScenarioRunner::ScenarioRunner(engine::HeadlessPlayer& player, tracking::Scripte
                                std::ostream& out, std::ostream& err)
     : player_(player), engine_(player.engine()), tracker_(tracker), out_(out), err_(err) {}
 
-int ScenarioRunner::runFile(const std::string& path) {
+std::optional<std::string> ScenarioRunner::whyNotAScenarioFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return "no file was named";
     std::error_code error;
-    // A folder opens as an empty stream, which would pass without running anything.
-    if (std::filesystem::is_directory(path, error)) {
-        err_ << "cannot open scenario " << path << ": it is a folder, not a scenario file\n";
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return "it does not exist";
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return "it is a link to nothing";
+    if (error == std::errc::too_many_symbolic_link_levels) return "it is a looping link";
+    if (error) return error.message();
+    // A folder or a FIFO would open as an empty stream and pass without running anything.
+    if (fs::is_directory(status)) return "it is a folder, not a scenario file";
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    return std::nullopt;
+}
+
+int ScenarioRunner::runFile(const std::string& path) {
+    if (const std::optional<std::string> why = whyNotAScenarioFile(path)) {
+        err_ << "cannot open scenario " << path << ": " << *why << "\n";
         return 1;
     }
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) file.open(path);
-    if (!file) {
-        err_ << "cannot open scenario " << path << "\n";
+    std::ifstream file(path);
+    if (!file.is_open()) {
+        err_ << "cannot open scenario " << path << ": it cannot be read\n";
         return 1;
     }
     return run(file, path);

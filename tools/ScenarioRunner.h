@@ -30,6 +30,9 @@ public:
 
     // Exit status: 0 when every line passed, 1 at the first failure (with a message on err).
     int runFile(const std::string& path);
+    // Why the path cannot be run as a scenario file (it does not exist, dangles, loops, is a
+    // folder or a FIFO), or nothing when it can.
+    static std::optional<std::string> whyNotAScenarioFile(const std::string& path);
     int run(std::istream& script, const std::string& name);
     // Clicks, slider values and typing act on objects directly, not through touches: the
     // recorder, if any, hears of them here.

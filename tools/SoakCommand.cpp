@@ -11,7 +11,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/FileAccess.h"
 #include "tools/AppLauncher.h"
 #include "tools/CommandLine.h"
 #include "tools/SoakRun.h"
@@ -56,9 +55,12 @@ std::optional<SoakOptions> parse(const std::vector<std::string>& args, std::ostr
             options.seed = static_cast<std::uint32_t>(*n);
         else if (arg == "--report" && (n = whole(1, std::numeric_limits<std::int64_t>::max())))
             options.report = *n;
-        else if (arg == "--data-dir")
+        else if (arg == "--data-dir" && !text.empty())
             options.dataDir = text;
-        else {
+        else if (arg == "--data-dir") {
+            err << "muddle soak: --data-dir needs a folder, not an empty path\n";
+            return std::nullopt;
+        } else {
             if (arg != "--frames" && arg != "--seed" && arg != "--report")
                 err << "muddle soak: unknown option " << arg << " (see --help)\n";
             return std::nullopt;
@@ -104,11 +106,12 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
         ownFolder ? (fs::temp_directory_path() / ("muddle-soak-" + std::to_string(::getpid()))).string()
                   : options->dataDir;
     if (ownFolder) fs::remove_all(dataDir);
-    if (!engine::DataFolder::ensureExists(dataDir)) {
-        err << "muddle soak: cannot create the data folder " << dataDir << "\n";
+    std::string problem;
+    std::optional<engine::DataFolderLock> lock = engine::DataFolder::prepare(dataDir, problem);
+    if (!lock) {
+        err << "muddle soak: " << problem << "\n";
         return 1;
     }
-    engine::FileAccess::removeStaleTemporaries(dataDir);
     int status = 0;
     {
         AppLauncher app(dataDir, options->seed);
@@ -149,6 +152,7 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
                     << 100.0 * (residentKilobytes() - warmedUp) / warmedUp << " %\n";
         }
     }
+    lock.reset();
     if (ownFolder) {
         std::error_code ignored;
         fs::remove_all(dataDir, ignored);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/io/DataFolder.h"
-#include "engine/io/FileAccess.h"
 #include "tools/AppLauncher.h"
 #include "tools/ArCameraLens.h"
 #include "tools/CameraChoice.h"
@@ -85,12 +84,19 @@ int runApp(const CommandLine& options) {
         return 1;
     }
 #endif
+    if (!options.scenario.empty())
+        if (const std::optional<std::string> why = ScenarioRunner::whyNotAScenarioFile(options.scenario)) {
+            std::cerr << "muddle: cannot open scenario " << options.scenario << ": " << *why << "\n";
+            return 1;
+        }
     const std::string dataDir = options.dataDir.empty() ? engine::DataFolder::defaultPath() : options.dataDir;
-    if (!engine::DataFolder::ensureExists(dataDir)) {
-        std::cerr << "muddle: cannot create the data folder " << dataDir << "\n";
+    std::string problem;
+    // Held until the run ends: a second app on the folder would write its older records over ours.
+    const std::optional<engine::DataFolderLock> lock = engine::DataFolder::prepare(dataDir, problem);
+    if (!lock) {
+        std::cerr << "muddle: " << problem << "\n";
         return 1;
     }
-    engine::FileAccess::removeStaleTemporaries(dataDir);  // left by a save that was cut short
     AppLauncher app(dataDir, options.seed);
     app.engine().log().setEcho(true);
     RunSummary& summary = app.engine().system<RunSummary>();

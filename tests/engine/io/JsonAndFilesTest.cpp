@@ -15,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/KeptCopies.h"
@@ -359,6 +360,24 @@ TEST_F(FileAccessTest, KeptCopiesAreDatedByTheEnginesClockAndOnlyTheNewestStay) 
     EXPECT_EQ(RecordFile::load<Placement>(path, "achievements.json", log).keptAs, first);
     EXPECT_EQ(FileAccess::readAll(first), R"({"exists":"yes"})");
     EXPECT_EQ(FileAccess::readAll(path), R"({"exists":"yes"})") << "the loader itself writes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileAccessTest, ADataFolderHasOneHolderAtATime) {
+    std::string problem;
+    std::optional<DataFolderLock> first = DataFolder::prepare(dir.string(), problem);
+    ASSERT_TRUE(first) << problem;
+    EXPECT_FALSE(DataFolder::prepare(dir.string(), problem));
+    EXPECT_EQ(problem, "the data folder " + dir.string() + " is in use by process " + std::to_string(::getpid()) +
+                           "; one app at a time keeps its files there");
+    first.reset();
+    EXPECT_TRUE(DataFolder::prepare(dir.string(), problem)) << "free again once the holder lets go";
+    EXPECT_FALSE(DataFolder::prepare("", problem));
+    EXPECT_FALSE(DataFolder::prepare("/proc/1", problem));
+    EXPECT_EQ(problem.rfind("the data folder /proc/1 cannot be written (", 0), 0u) << problem;
 }
 
 }  // namespace
