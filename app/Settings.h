@@ -27,7 +27,8 @@ public:
     bool pausePageAlways = true;
     bool pauseGamesOnly = true;
     float pauseTime = 2.5f;  // seconds of the scan-loss countdown
+    bool readPagesAloud = false;  // read each page's line of the story aloud when it is found
 
     MUDDLE_JSON_RECORD(Settings, hasBook, language, soundVolume, musicVolume, pausePageAlways, pauseGamesOnly,
-                       pauseTime)
+                       pauseTime, readPagesAloud)
 };

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
 
 #include "book/MotifPainter.h"
+#include "book/StoryLineLayout.h"
 
 namespace book {
 
@@ -108,21 +108,6 @@ void drawCentredText(cv::Mat& img, const std::string& text, int centreY, int max
     cv::putText(img, text, {(kWidth - size.width) / 2, centreY + size.height / 2}, font, scale, kInk, thickness, cv::LINE_AA);
 }
 
-std::vector<std::string> wrap(const std::string& text, std::size_t width) {
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string word, line;
-    while (words >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 void drawPanel(cv::Mat& img, cv::Rect r, cv::Scalar fill) {
     cv::rectangle(img, r, fill, cv::FILLED);
     cv::rectangle(img, r, kInk, 3);
@@ -169,10 +154,9 @@ cv::Mat paintPage(const BookPage& page, cv::Size size) {
     drawCentredText(img, page.title, 115, kWidth - 180, cv::FONT_HERSHEY_TRIPLEX, 2.0, 3);
 
     drawPanel(img, {60, 1160, kWidth - 120, 130}, kPaper);
-    const std::vector<std::string> lines = wrap(page.storyLine, 34);
-    for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
-        drawCentredText(img, lines[i], 1160 + 130 * (2 * static_cast<int>(i) + 1) / (2 * static_cast<int>(std::min<std::size_t>(lines.size(), 3))),
-                        kWidth - 160, cv::FONT_HERSHEY_COMPLEX, 1.3, 2);
+    for (const StoryLineLayout::Line& line : StoryLineLayout::lines(page))
+        cv::putText(img, line.text, line.origin, StoryLineLayout::kFont, line.scale, kInk, StoryLineLayout::kThickness,
+                    cv::LINE_AA);
 
     // The page number on a pill as wide as the label ("5", "cover").
     const std::string label = page.pageLabel.empty() ? "*" : page.pageLabel;

@@ -6,6 +6,7 @@
 #include "content/MenuCanvas.h"
 #include "content/PageMusic.h"
 #include "content/PageTargets.h"
+#include "content/ReadAloudContent.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -60,6 +61,8 @@ void buildMainScene(engine::Scene& scene) {
 
     // The save-file set-up reaches every game's controller on its page, shown or not.
     const engine::SceneObject& master = *scene.engine().find("Master");
+    buildReadAloud(scene, *scene.engine().find("Master"), *scene.engine().find("Menus"), *menus.buttonFunctions,
+                   settingsManager.appAudioMixer);
     addPageMusic(*scene.engine().find("Master"), buildMusic(scene));
     buildHuntPages(*scene.engine().find("Master"),
                    {menus.hunt.indicator, menus.hunt.curtains, &cameraView,

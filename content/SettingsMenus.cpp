@@ -1,6 +1,8 @@
 #include "content/SettingsMenus.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/MenuKit.h"
@@ -19,6 +21,7 @@
 #include "menus/UISettingsLoadAdvanced.h"
 #include "menus/UISettingsLoadBasic.h"
 #include "menus/UITabSwitchScript.h"
+#include "readaloud/UIReadAloudSwitch.h"
 
 namespace content {
 
@@ -69,8 +72,8 @@ std::shared_ptr<const engine::AnimatorController> switchController() {
     return made;
 }
 
-SceneObject& pauseSwitch(const MenuKit& kit, SceneObject& row, const std::string& name,
-                         void (UIButtonFunctions::*flip)()) {
+SceneObject& settingSwitch(const MenuKit& kit, SceneObject& row, const std::string& name,
+                           std::function<void()> flip) {
     SceneObject& object = uiChild(row, name, {1, 0.5f}, {-100, 0}, {160, 80}).object();
     engine::Image& track = addImage(object, kSwitchOff);
     track.sprite = kit.pictures.switchTrack;
@@ -86,8 +89,7 @@ SceneObject& pauseSwitch(const MenuKit& kit, SceneObject& row, const std::string
     // Greyed out while it cannot be used ("games only" while every page pauses).
     button.disabledColor = kSwitchDisabled;
     kit.clicks(button);
-    UIButtonFunctions* buttons = &kit.buttons;
-    button.onClick.add([buttons, flip] { (buttons->*flip)(); });
+    button.onClick.add(std::move(flip));
     return object;
 }
 
@@ -150,6 +152,16 @@ void buildBasic(const MenuKit& kit, SceneObject& page, std::shared_ptr<SceneObje
     }
     kit.button(page, "CreditsButton", {0.5f, 0}, {0, 110}, {420, 120}, "CreditsButton", MenuColor::Lavender,
                [&buttons, &credits] { buttons.OpenMenu(credits); });
+
+    SceneObject& readAloudRow = row(page, "ReadAloudRow", -845);
+    kit.text(readAloudRow, "Label", {0, 0.5f}, {330, 0}, {620, 120}, "ReadAloud", Color::white()).alignment =
+        engine::TextAlignment::MiddleLeft;
+    auto readAloud = std::make_shared<UIReadAloudSwitch*>(nullptr);
+    SceneObject& readAloudSwitch = settingSwitch(kit, readAloudRow, "ReadAloudSwitch", [readAloud] {
+        if (*readAloud) (*readAloud)->SetReadAloudSwitch();
+    });
+    *readAloud = &readAloudSwitch.addComponent<UIReadAloudSwitch>();
+    (*readAloud)->switchAnimator = readAloudSwitch.getComponent<engine::Animator>();
 }
 
 // A row of the key's label and its switch, "PausePageRow" for "PausePage".
@@ -158,7 +170,8 @@ SceneObject& switchRow(const MenuKit& kit, SceneObject& page, const std::string&
     SceneObject& line = row(page, key + "Row", y);
     kit.text(line, "Label", {0, 0.5f}, {330, 0}, {620, 120}, key, Color::white()).alignment =
         engine::TextAlignment::MiddleLeft;
-    return pauseSwitch(kit, line, switchName, flip);
+    UIButtonFunctions* buttons = &kit.buttons;
+    return settingSwitch(kit, line, switchName, [buttons, flip] { (buttons->*flip)(); });
 }
 
 void buildAdvanced(const MenuKit& kit, SceneObject& page, const ParentMenus& parent) {

@@ -52,14 +52,15 @@ TEST_F(SettingsManagerTest, FirstStartUsesTheDefaultsAndWritesNothingUntilASave)
               "    \"musicVolume\": 0.0,\n"
               "    \"pausePageAlways\": true,\n"
               "    \"pauseGamesOnly\": true,\n"
-              "    \"pauseTime\": 2.5\n"
+              "    \"pauseTime\": 2.5,\n"
+              "    \"readPagesAloud\": false\n"
               "}");
 }
 
 TEST_F(SettingsManagerTest, AStoredFileIsLoadedAndSavedBackWhole) {
     data.write("settings.json",
                R"({"hasBook":true,"language":"Dutch","soundVolume":-12.5,"musicVolume":-40,)"
-               R"("pausePageAlways":false,"pauseGamesOnly":false,"pauseTime":4})");
+               R"("pausePageAlways":false,"pauseGamesOnly":false,"pauseTime":4,"readPagesAloud":true})");
     startManager();
     const Settings& s = SettingsManager::appSettings;
     EXPECT_TRUE(s.hasBook);
@@ -69,13 +70,15 @@ TEST_F(SettingsManagerTest, AStoredFileIsLoadedAndSavedBackWhole) {
     EXPECT_FALSE(s.pausePageAlways);
     EXPECT_FALSE(s.pauseGamesOnly);
     EXPECT_FLOAT_EQ(s.pauseTime, 4);
+    EXPECT_TRUE(s.readPagesAloud);
 
     SettingsManager::appSettings.pauseTime = 3;
     SettingsManager::Save();
     const auto json = engine::Json::parse(engine::FileAccess::readAll(data.file("settings.json")).value_or("{}"));
     EXPECT_EQ(json["language"], "Dutch");
     EXPECT_EQ(json["pauseTime"], 3.0);
-    EXPECT_EQ(json.size(), 7u);
+    EXPECT_EQ(json["readPagesAloud"], true);
+    EXPECT_EQ(json.size(), 8u);
 }
 
 TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItLacks) {
