@@ -1,6 +1,7 @@
 #include "stickers/StickerGameScript.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/io/RecordFile.h"
@@ -42,6 +43,7 @@ void StickerGameScript::PlaceChosenSticker(engine::Vec3 hitPoint) {
     if (!isSticker(stickerToUse)) return;
     StickerClass& sticker = stickersMeta()[static_cast<std::size_t>(stickerToUse)];
     sticker.exists = true;
+    if (maxSortingOrder >= kMaxSortingOrderSpread) RenumberSortingOrders();
     // Moving the sticker that is already on top keeps its order; anything else goes above all.
     const bool alreadyOnTop = sticker.sortingOrder == maxSortingOrder && maxSortingOrder != 0;
     if (!alreadyOnTop) sticker.sortingOrder = ++maxSortingOrder;
@@ -112,6 +114,14 @@ void StickerGameScript::InitializeSortingOrderValues() {
     const auto [lowest, highest] = std::minmax_element(
         meta.begin(), meta.end(),
         [](const StickerClass& a, const StickerClass& b) { return a.sortingOrder < b.sortingOrder; });
+    // Orders from a damaged file may lie at the ends of the int range, where shifting them would
+    // overflow: they are numbered again first.
+    const std::int64_t spread = std::int64_t{std::max(maxSortingOrder, highest->sortingOrder)} - lowest->sortingOrder;
+    if (spread > kMaxSortingOrderSpread) {
+        RenumberSortingOrders();
+        for (int k = 0; k < static_cast<int>(meta.size()); ++k) UpdateSticker(k);
+        return;
+    }
     const int low = lowest->sortingOrder;
     maxSortingOrder = std::max(maxSortingOrder, highest->sortingOrder);
     // Orders only drift upwards; once every sticker is on the page they are moved down to 0.
@@ -120,6 +130,17 @@ void StickerGameScript::InitializeSortingOrderValues() {
         UpdateSticker(k);
     }
     maxSortingOrder -= low;
+}
+
+void StickerGameScript::RenumberSortingOrders() {
+    std::vector<int> orders;
+    for (const StickerClass& sticker : stickersMeta()) orders.push_back(sticker.sortingOrder);
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+    for (StickerClass& sticker : stickersMeta())
+        sticker.sortingOrder = static_cast<int>(
+            std::lower_bound(orders.begin(), orders.end(), sticker.sortingOrder) - orders.begin());
+    maxSortingOrder = orders.empty() ? 0 : static_cast<int>(orders.size()) - 1;
 }
 
 void StickerGameScript::AdjustStickerPosition() {

@@ -25,6 +25,9 @@ public:
     // Just above the paper, so a sticker never sinks into the printed page.
     static constexpr float kStickerHeight = 0.01f;
     static constexpr std::size_t kUnlockableStickers = 15;
+    // Orders handed out stay at most this far apart (a sticker placed every second for eleven
+    // days); beyond it, as in a damaged file, they are numbered again from 0 in the same order.
+    static constexpr int kMaxSortingOrderSpread = 1'000'000;
 
     StickerSaveDataClass stickerSaveData;
     std::string saveDataLocation;
@@ -69,5 +72,8 @@ public:
 
 private:
     bool isSticker(int index) const;
+    // Gives the stickers the orders 0, 1, 2, ... in their drawing order (equal orders stay equal)
+    // and `maxSortingOrder` the highest of them.
+    void RenumberSortingOrders();
     void PlaceChosenSticker(engine::Vec3 hitPoint);
 };

@@ -7,10 +7,12 @@
 
 namespace {
 
-// A scenario: each step a line, with time enough between them for a screenshot a second.
+// A scenario: each step a line, with time enough between them for a screenshot a second. A line
+// that begins with "?" depends on the progress in the data folder and runs only when its object
+// is there to act on.
 constexpr const char* kTour = R"(
 seconds 1.5
-click Menus/DoYouHaveACopyMenu/Panel/YesButton
+? click Menus/DoYouHaveACopyMenu/Panel/YesButton
 find FrontCover
 seconds 2
 state FrontCover 0 TitlePage 3
@@ -28,8 +30,9 @@ click Menus/EyeSpyUI/PregameWindow/PlayButton
 seconds 0.5
 tap-object Master/Page05/Scene/Bunny
 seconds 1.5
-tap-object Master/Page05/Scene/EyeSpy/HiddenBronze
-expect active Master/Page05/Scene/EyeSpy/HiddenBronze/Trophy
+? tap-object Master/Page05/Scene/EyeSpy/HiddenBronze
+? tap-object Master/Page05/Scene/EyeSpy/HiddenSilver
+? tap-object Master/Page05/Scene/EyeSpy/HiddenGold
 seconds 2
 
 state Page05 0 Page27 3
@@ -111,6 +114,7 @@ seconds 2.5
 int runDemoTour(AppLauncher& app, std::ostream& err) {
     std::ostringstream quiet;  // the runner's "passed" line is not part of the show
     ScenarioRunner runner(app.player(), app.tracker(), quiet, err);
+    runner.allowOptionalLines(true);
     std::istringstream tour(kTour);
     return runner.run(tour, "demo tour");
 }

@@ -87,7 +87,13 @@ int ScenarioRunner::run(std::istream& script, const std::string& name) {
     while (true) {
         try {
             if (!lines.next(words)) break;
-            runCommand(words);
+            if (optionalLines_ && words[0] == "?") {
+                const std::optional<std::vector<std::string>> command = optionalCommand(words);
+                if (!command) continue;
+                runCommand(*command);
+            } else {
+                runCommand(words);
+            }
             ++commands;
         } catch (const Failure& failure) {
             return fail(failure.message);
@@ -97,6 +103,14 @@ int ScenarioRunner::run(std::istream& script, const std::string& name) {
     }
     out_ << name << ": passed (" << commands << " commands)\n";
     return 0;
+}
+
+std::optional<std::vector<std::string>> ScenarioRunner::optionalCommand(const std::vector<std::string>& words) const {
+    std::vector<std::string> command(words.begin() + 1, words.end());
+    if (command.size() < 2) throw Failure{"? needs a command and the path of its object"};
+    const engine::SceneObject* object = engine_.find(command[1]);
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    return command;
 }
 
 engine::SceneObject& ScenarioRunner::objectAt(const std::string& path) const {

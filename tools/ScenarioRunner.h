@@ -37,6 +37,10 @@ public:
     // Clicks, slider values and typing act on objects directly, not through touches: the
     // recorder, if any, hears of them here.
     void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    // Lines that begin with "?" run only when the object the command names (its first path) is
+    // active, and are skipped otherwise: for the demo, whose steps depend on the progress in the
+    // data folder (a book question already answered, another tier's hidden item). Off by default.
+    void allowOptionalLines(bool allow) { optionalLines_ = allow; }
 
 private:
     struct Failure {
@@ -44,6 +48,8 @@ private:
     };
 
     void runCommand(const std::vector<std::string>& words);
+    // An optional line's command, or nothing when its object is not active.
+    std::optional<std::vector<std::string>> optionalCommand(const std::vector<std::string>& words) const;
     void runExpect(const std::vector<std::string>& words);
     // Pointer verbs (hold, move, release, hold-object, release-object); false for other commands.
     bool runPointer(const std::vector<std::string>& words);
@@ -68,5 +74,6 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::optional<int> objectFinger_;
+    bool optionalLines_ = false;
     SessionRecorder* recorder_ = nullptr;  // the finger hold-object pressed
 };

@@ -1,9 +1,6 @@
 #include "tools/SoakCommand.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -13,6 +10,7 @@
 #include "engine/io/DataFolder.h"
 #include "tools/AppLauncher.h"
 #include "tools/CommandLine.h"
+#include "tools/OwnDataFolder.h"
 #include "tools/SoakRun.h"
 
 namespace {
@@ -100,12 +98,9 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::optional<SoakOptions> options = parse(args, err);
     if (!options) return 1;
 
-    namespace fs = std::filesystem;
-    const bool ownFolder = options->dataDir.empty();
-    const std::string dataDir =
-        ownFolder ? (fs::temp_directory_path() / ("muddle-soak-" + std::to_string(::getpid()))).string()
-                  : options->dataDir;
-    if (ownFolder) fs::remove_all(dataDir);
+    std::optional<OwnDataFolder> ownFolder;
+    if (options->dataDir.empty()) ownFolder.emplace("soak");
+    const std::string dataDir = ownFolder ? ownFolder->path() : options->dataDir;
     std::string problem;
     std::optional<engine::DataFolderLock> lock = engine::DataFolder::prepare(dataDir, problem);
     if (!lock) {
@@ -151,11 +146,6 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
                 out << "soak: growth since frame " << warmedUpAt << ": "
                     << 100.0 * (residentKilobytes() - warmedUp) / warmedUp << " %\n";
         }
-    }
-    lock.reset();
-    if (ownFolder) {
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
     }
     return status;
 }

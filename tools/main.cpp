@@ -8,6 +8,7 @@
 #include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
 #include "tools/DemoTour.h"
+#include "tools/OwnDataFolder.h"
 #include "tools/RunSummary.h"
 #include "tools/ScenarioRunner.h"
 #include "tools/SessionRecorder.h"
@@ -89,7 +90,13 @@ int runApp(const CommandLine& options) {
             std::cerr << "muddle: cannot open scenario " << options.scenario << ": " << *why << "\n";
             return 1;
         }
-    const std::string dataDir = options.dataDir.empty() ? engine::DataFolder::defaultPath() : options.dataDir;
+    // The demo plays in a folder of its own unless told otherwise: it answers the book question,
+    // finds an item and lays stickers, which are no part of the family's progress.
+    std::optional<OwnDataFolder> demoFolder;
+    if (options.demo && options.dataDir.empty()) demoFolder.emplace("demo");
+    const std::string dataDir = demoFolder                   ? demoFolder->path()
+                                : options.dataDir.empty() ? engine::DataFolder::defaultPath()
+                                                          : options.dataDir;
     std::string problem;
     // Held until the run ends: a second app on the folder would write its older records over ours.
     const std::optional<engine::DataFolderLock> lock = engine::DataFolder::prepare(dataDir, problem);
@@ -155,7 +162,8 @@ int runApp(const CommandLine& options) {
 #ifdef MUDDLE_HAS_FRONTEND
     screenshots = screenshotsWritten(app);
 #endif
-    summary.print(std::cout, dataDir, screenshots, options.screenshotDir);
+    summary.print(std::cout, demoFolder ? dataDir + " (the demo's own, removed now)" : dataDir, screenshots,
+                  options.screenshotDir);
     return finishRecording(recorder, options.record) ? status : 1;
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/ui/Button.h"
@@ -109,6 +111,36 @@ TEST_F(StickerGameScriptTest, OrdersShiftDownToZeroOnlyOnceEveryStickerIsPlaced)
     showPage();
     EXPECT_EQ(meta(17).sortingOrder, 17);
     EXPECT_EQ(board->maxSortingOrder, 17);
+}
+
+// A damaged or hand-edited file can hold any int: no order arithmetic may leave the range, and
+// the stickers keep the order they are drawn in.
+TEST_F(StickerGameScriptTest, OrdersAtTheEndsOfTheIntRangeAreNumberedAgainInTheirDrawingOrder) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    StickerSaveDataClass stored;
+    stored.savedStickers[0] = {true, kHighest, {1, 0.01f, 1}, {}};
+    stored.savedStickers[1] = {true, kLowest, {1, 0.01f, 1}, {}};
+    stored.savedStickers[2] = {true, 7, {1, 0.01f, 1}, {}};
+    stored.savedStickers[3] = {true, kHighest, {1, 0.01f, 1}, {}};
+    writeFile(stored);
+    showPage();
+    EXPECT_EQ(meta(1).sortingOrder, 0);
+    EXPECT_EQ(meta(4).sortingOrder, 1) << "unplaced, at 0";
+    EXPECT_EQ(meta(2).sortingOrder, 2);
+    EXPECT_EQ(meta(0).sortingOrder, 3);
+    EXPECT_EQ(meta(3).sortingOrder, 3) << "equal orders stay equal";
+    EXPECT_EQ(drawnOrder(0), 3);
+    EXPECT_EQ(board->maxSortingOrder, 3);
+    place(1, {0, 0, 0});
+    EXPECT_EQ(meta(1).sortingOrder, 4) << "placed on top of all";
+
+    // An order handed out for so long that it reached the limit starts again low.
+    board->maxSortingOrder = StickerGameScript::kMaxSortingOrderSpread;
+    place(2, {1, 0, 1});
+    EXPECT_EQ(meta(2).sortingOrder, 4);
+    EXPECT_EQ(meta(1).sortingOrder, 3);
+    EXPECT_GT(meta(2).sortingOrder, meta(1).sortingOrder);
 }
 
 TEST_F(StickerGameScriptTest, AStickerStaysInsideItsAreaTheSmallerTheFurtherOut) {
