@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/HuntMapContent.h"
 #include "content/MenuKit.h"
 #include "content/ParentMenus.h"
 #include "content/UiBuilding.h"
@@ -26,7 +27,8 @@ using engine::SceneObject;
 const Color kLockColor = Color(0, 0, 0, 0.6f);
 
 SceneObject& buildRizUru(const MenuKit& kit, UIResetEyeSpy* hunt) {
-    MenuWindow window = kit.window("RizUruMenu", {980, 900}, MenuColor::Blue, "EyeSpyTitle");
+    MenuWindow window = kit.window("RizUruMenu", {980, 1480}, MenuColor::Blue, "EyeSpyTitle");
+    buildHuntMap(kit, window.panel);
     const struct {
         const char* key;
         MenuColor color;

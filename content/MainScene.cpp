@@ -2,6 +2,7 @@
 
 #include "app/ApplicationPauseHandler.h"
 #include "app/SettingsManager.h"
+#include "content/HuntMapContent.h"
 #include "content/HuntPages.h"
 #include "content/MenuCanvas.h"
 #include "content/PageMusic.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "huntmap/UIHuntMap.h"
 #include "localization/LanguageHub.h"
 #include "matchit/MatchItGameManager.h"
 #include "menus/UIButtonFunctions.h"
@@ -68,6 +70,8 @@ void buildMainScene(engine::Scene& scene) {
                    {menus.hunt.indicator, menus.hunt.curtains, &cameraView,
                     menus.achievements.hamburgerMarker, menus.achievements.achievementsMarker,
                     menus.achievements.trophyTabMarker, menus.achievements.stickerTabMarker});
+    if (engine::SceneObject* map = scene.engine().find("Menus/RizUruMenu/Panel/HuntMap"))
+        connectHuntMap(*map->getComponent<UIHuntMap>(), master);
     for (UIHighScoreDisplay* score :
          menus.achievements.menu->getComponentsInChildren<UIHighScoreDisplay>(true))
         score->achievementsManager = &achievements;

@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "book/MotifPainter.h"
+#include "content/assets/MatTexture.h"
 #include "content/assets/SoundCanvas.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Resources.h"
@@ -43,21 +44,6 @@ const TileFace kFaces[kMatchItPictureCount] = {
     {book::Motif::Sun, {240, 170, 110}},          {book::Motif::Glasses, {160, 240, 200}},
     {book::Motif::Horseshoe, {140, 200, 250}},
 };
-
-// The painter draws top row first in BGR; textures keep the bottom row first in RGBA.
-std::shared_ptr<engine::Texture> toTexture(const cv::Mat& bgr, const std::string& name) {
-    auto texture = engine::Texture::create(bgr.cols, bgr.rows);
-    texture->name = name;
-    std::vector<engine::Color32> pixels(static_cast<std::size_t>(bgr.cols * bgr.rows));
-    for (int y = 0; y < bgr.rows; ++y)
-        for (int x = 0; x < bgr.cols; ++x) {
-            const cv::Vec3b p = bgr.at<cv::Vec3b>(bgr.rows - 1 - y, x);
-            pixels[static_cast<std::size_t>(y * bgr.cols + x)] = {p[2], p[1], p[0], 255};
-        }
-    texture->setPixels32(std::move(pixels));
-    texture->apply();
-    return texture;
-}
 
 // A rounded card: the border in ink, the inside in the given colour.
 void card(cv::Mat& canvas, cv::Scalar fill) {
@@ -189,7 +175,7 @@ std::shared_ptr<engine::Texture> makeMatchItPicture(int type) {
     cv::RNG rng(static_cast<std::uint64_t>(101 + type));
     book::paintMotif(canvas, face.motif, {kPictureSize / 2.0, kPictureSize / 2.0 + 6},
                      kPictureSize * face.size, rng);
-    return toTexture(canvas, "MatchIt/Picture" + std::to_string(type));
+    return textureFromBgr(canvas, "MatchIt/Picture" + std::to_string(type));
 }
 
 std::shared_ptr<engine::Texture> makeMatchItBack() {
@@ -208,7 +194,7 @@ std::shared_ptr<engine::Texture> makeMatchItBack() {
     const cv::Point at{(kPictureSize - text.width) / 2, (kPictureSize + text.height) / 2};
     cv::putText(canvas, "?", at, cv::FONT_HERSHEY_DUPLEX, scale, {30, 25, 20}, thickness + 6, cv::LINE_AA);
     cv::putText(canvas, "?", at, cv::FONT_HERSHEY_DUPLEX, scale, {120, 230, 255}, thickness, cv::LINE_AA);
-    return toTexture(canvas, "MatchIt/Back");
+    return textureFromBgr(canvas, "MatchIt/Back");
 }
 
 std::shared_ptr<engine::AudioClip> makeMatchItSound(MatchItSound sound) {
