@@ -19,6 +19,9 @@ public:
         "English", "Spanish", "Portuguese", "Dutch", "Arabic", "French", "Chinese"};
     static constexpr const char* kDefaultLanguage = "English";
     static bool isKnownLanguage(std::string_view name);
+    // The pause seconds slider's range: the countdown a lost page can wait.
+    static constexpr float kShortestPauseTime = 0.5f;
+    static constexpr float kLongestPauseTime = 10;
 
     bool hasBook = false;
     std::string language;

@@ -1,6 +1,9 @@
 #include "app/SettingsFile.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/io/RecordFile.h"
 
 namespace SettingsFile {
@@ -17,6 +20,16 @@ std::optional<Settings> read(const std::string& path, engine::Log& log) {
         log.warning(std::string(kFileName) + ": unknown language \"" + settings.language + "\"; using " +
                     Settings::kDefaultLanguage);
         settings.language = Settings::kDefaultLanguage;
+    }
+    // A countdown outside the slider's range flashes the banner for a frame or never ends.
+    const float pauseTime =
+        std::clamp(settings.pauseTime, Settings::kShortestPauseTime, Settings::kLongestPauseTime);
+    if (pauseTime != settings.pauseTime) {
+        log.warning(std::string(kFileName) + ": pauseTime " + engine::NumberFormat::toText(settings.pauseTime) +
+                    " is outside " + engine::NumberFormat::toText(Settings::kShortestPauseTime) + " to " +
+                    engine::NumberFormat::toText(Settings::kLongestPauseTime) + " seconds; using " +
+                    engine::NumberFormat::toText(pauseTime));
+        settings.pauseTime = pauseTime;
     }
     return settings;
 }

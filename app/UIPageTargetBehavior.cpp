@@ -63,7 +63,8 @@ void UIPageTargetBehavior::OnPageFound() {
 
 void UIPageTargetBehavior::OnPageLost() {
     engine::SceneObject* scene = ownScene();
-    if (!scene) return;
+    // Only the page on screen can be lost; a page that another page has replaced is already gone.
+    if (!scene || !scene->activeSelf()) return;
     const Settings& settings = SettingsManager::appSettings;
     if (settings.pausePageAlways || (settings.pauseGamesOnly && isGame))
         PauseForLostPage(*scene);

@@ -57,6 +57,16 @@ void buildIndicator(UITrophyTierIndicator& indicator, SceneObject& lensSlot, con
         indicator.iconSprites[i] = pictures.hintIcons[i];
 }
 
+// A locked tier's lock: the button under it cannot be chosen, and a tap on it says what opens it.
+SceneObject& lockOver(SceneObject& plate, int tier, UIButtonFunctions& buttons, const HuntPictures& pictures) {
+    const char* key = tier == 1 ? "SilverLocked" : "GoldLocked";
+    engine::Button& lock = addSpriteButton(plate, "Lock", {0.5f, 0.5f}, {0, 0}, {210, 210}, Color(1, 1, 1, 0),
+                                           pictures.round);
+    addPicture(lock.object(), "Picture", {0.5f, 0.5f}, {0, 0}, {120, 120}, pictures.lock).raycastTarget = false;
+    lock.onClick.add([&buttons, key] { buttons.OpenMessageWindow(key); });
+    return lock.object();
+}
+
 SceneObject& buildTierSelector(SceneObject& window, UITrophyTierIndicator& indicator, UIResetEyeSpy& curtains,
                                UIButtonFunctions& buttons, const HuntPictures& pictures) {
     SceneObject& selector = uiChild(window, "TierSelector", {0.5f, 0.5f}, {0, -40}, {760, 260}).object();
@@ -76,10 +86,7 @@ SceneObject& buildTierSelector(SceneObject& window, UITrophyTierIndicator& indic
         plate.raycastTarget = false;
         SceneObject& text = uiChild(plate.object(), "Text", {0.5f, 0.5f}, {0, 0}, {200, 80}).object();
         addTranslatedLabel(text, kTierKeys[tier], kHuntTextColor);
-        SceneObject* lock =
-            tier > 0 ? &addPicture(plate.object(), "Lock", {0.5f, 0.5f}, {0, 0}, {120, 120}, pictures.lock)
-                            .object()
-                     : nullptr;
+        SceneObject* lock = tier > 0 ? &lockOver(plate.object(), tier, buttons, pictures) : nullptr;
         if (tier == 0) {
             indicator.bronzeButton = &choice;
             indicator.bronzePlate = &plate.object();

@@ -15,6 +15,7 @@
 #include "localization/PurchaseButtonLanguageSwitcher.h"
 #include "menus/AppLinks.h"
 #include "menus/UIButtonFunctions.h"
+#include "progress/AchievementsManager.h"
 #include "progress/UITierLockBar.h"
 
 namespace content {
@@ -25,6 +26,11 @@ using engine::Color;
 using engine::SceneObject;
 
 const Color kLockColor = Color(0, 0, 0, 0.6f);
+
+bool tierUnlocked(int tier) {
+    const auto& record = AchievementsManager::achievementSaveData;
+    return tier == 0 || (tier == 1 ? record.silverTierUnlocked : record.goldTierUnlocked);
+}
 
 SceneObject& buildRizUru(const MenuKit& kit, UIResetEyeSpy* hunt) {
     MenuWindow window = kit.window("RizUruMenu", {980, 1480}, MenuColor::Blue, "EyeSpyTitle");
@@ -37,18 +43,30 @@ SceneObject& buildRizUru(const MenuKit& kit, UIResetEyeSpy* hunt) {
     UIButtonFunctions* buttons = &kit.buttons;
     SceneObject* root = &window.root;
     for (int tier = 0; tier < 3; ++tier) {
-        engine::Button& choice = kit.button(window.panel, std::string(tiers[tier].key) + "Button", {0.5f, 1},
-                                            {0, -300.0f - 170.0f * float(tier)}, {620, 140}, tiers[tier].key,
-                                            tiers[tier].color, [buttons, hunt, root, tier] {
-                                                buttons->SetTrophyTier(tier);
-                                                // The page shown now hides that tier's item instead.
-                                                if (hunt) hunt->ResetEyeSpy();
-                                                buttons->CloseMenu(*root);
-                                            });
+        const char* lockedKey = tier == 1 ? "SilverLocked" : "GoldLocked";
+        const engine::Vec2 place{0, -300.0f - 170.0f * float(tier)};
+        kit.button(window.panel, std::string(tiers[tier].key) + "Button", {0.5f, 1}, place, {620, 140},
+                   tiers[tier].key, tiers[tier].color, [buttons, hunt, root, tier, lockedKey] {
+                       // A locked tier is never stored: the child is told what opens it instead.
+                       if (!tierUnlocked(tier)) {
+                           buttons->OpenMessageWindow(lockedKey);
+                           return;
+                       }
+                       buttons->SetTrophyTier(tier);
+                       // The page shown now hides that tier's item instead.
+                       if (hunt) hunt->ResetEyeSpy();
+                       buttons->CloseMenu(*root);
+                   });
         if (tier == 0) continue;
-        // A locked tier's bar lies over its button and takes its taps.
-        SceneObject& bar = uiChild(choice.object(), "LockBar", {0.5f, 0.5f}, {0, 0}, {620, 140}).object();
+        // A locked tier's bar lies over its button, beside it rather than in it, so that its taps
+        // are the bar's own: they say what opens the tier.
+        SceneObject& bar =
+            uiChild(window.panel, std::string(tiers[tier].key) + "LockBar", {0.5f, 1}, place, {620, 140})
+                .object();
         addImage(bar, kLockColor).sprite = kit.pictures.button;
+        engine::Button& why = bar.addComponent<engine::Button>();
+        kit.clicks(why);
+        why.onClick.add([buttons, lockedKey] { buttons->OpenMessageWindow(lockedKey); });
         (tier == 1 ? bars.silverTierBar : bars.goldTierBar) = &bar;
     }
     return window.root;

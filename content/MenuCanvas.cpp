@@ -11,6 +11,7 @@
 #include "content/assets/HuntPictures.h"
 #include "content/assets/MenuPictures.h"
 #include "content/assets/SoundBank.h"
+#include "content/pages/PageKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -47,6 +48,7 @@ engine::AnimatorController countdownController() {
 void addMenuSounds(engine::SceneObject& menus, UIButtonFunctions& buttons) {
     auto& player = menus.addComponent<engine::AudioSource>();
     player.playOnAwake = false;
+    pages::playThroughSoundEffects(player);
     engine::Engine& engine = menus.scene().engine();
     buttons.uISounds = {tapSound(engine, TapSound::Pop), tapSound(engine, TapSound::Ding),
                         tapSound(engine, TapSound::Buzz)};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Settings.h"
 #include "content/MenuKit.h"
 #include "content/ParentMenus.h"
 #include "content/UiBuilding.h"
@@ -36,8 +37,8 @@ constexpr std::array<const char*, 7> kLanguages = {"English", "Spanish", "Portug
 // The volume sliders' bottom end: the level the start rule takes for silence as well.
 constexpr float kQuietestVolume = -30;
 // Half seconds: 0.5 s to 10 s of countdown.
-constexpr float kFewestHalfSeconds = 1;
-constexpr float kMostHalfSeconds = 20;
+constexpr float kFewestHalfSeconds = 2 * Settings::kShortestPauseTime;
+constexpr float kMostHalfSeconds = 2 * Settings::kLongestPauseTime;
 constexpr float kKnobTravel = 38;
 const Color kSwitchOff = Color::fromBytes(178, 190, 195);
 const Color kSwitchOn = Color::fromBytes(0, 184, 148);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 #include "text/ArabicShaper.h"
 
@@ -149,4 +150,5 @@ void fillArabicTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", arabic("احصل على تطبيق\n«لغز الزجاج» من هنا:", 50, -9.06f));
     // Read aloud
     addReadAloudEntries(t, "Arabic", arabic);
+    addHuntTierMessages(t, "Arabic", arabic);
 }

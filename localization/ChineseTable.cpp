@@ -1,4 +1,5 @@
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 // The credits headings stay in English here.
@@ -106,4 +107,5 @@ void fillChineseTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"在这里下载\n《玻璃之谜》应用：", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "Chinese", plainEntry);
+    addHuntTierMessages(t, "Chinese", plainEntry);
 }

@@ -1,4 +1,5 @@
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 // The credits and a few game words ("Play", "Score:", "Get ready", "Go!") stay in English here.
@@ -106,4 +107,5 @@ void fillDutchTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"Download hier de app van\n\"Het Glazen Raadsel\":", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "Dutch", plainEntry);
+    addHuntTierMessages(t, "Dutch", plainEntry);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 void fillEnglishTable(LanguageTable& t) {
@@ -107,6 +108,7 @@ void fillEnglishTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"Get the \"Glass Riddle\"\napp here:", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "English", plainEntry);
+    addHuntTierMessages(t, "English", plainEntry);
 }
 
 // Dutch, Arabic and Chinese show the credits headings in English too.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 // French sets a no-break space before ":", "!" and "?" and inside « », so they never wrap alone.
@@ -134,4 +135,5 @@ void fillFrenchTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"Télécharge ici l'appli\n«\u00A0L'Énigme de verre\u00A0»\u00A0:", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "French", plainEntry);
+    addHuntTierMessages(t, "French", plainEntry);
 }

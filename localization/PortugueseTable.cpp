@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 void fillPortugueseTable(LanguageTable& t) {
@@ -133,4 +134,5 @@ void fillPortugueseTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"Obtém aqui a app\n«O Enigma de Vidro»:", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "Portuguese", plainEntry);
+    addHuntTierMessages(t, "Portuguese", plainEntry);
 }

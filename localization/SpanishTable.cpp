@@ -1,6 +1,7 @@
 #include <string>
 
 #include "localization/LanguageTables.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/StoryLines.h"
 
 void fillSpanishTable(LanguageTable& t) {
@@ -133,4 +134,5 @@ void fillSpanishTable(LanguageTable& t) {
     t.add("GetGlassRiddleHere", {"Consigue aquí la app de\n«El Acertijo de Cristal»:", 40, -9.06f});
     // Read aloud
     addReadAloudEntries(t, "Spanish", plainEntry);
+    addHuntTierMessages(t, "Spanish", plainEntry);
 }

@@ -17,3 +17,7 @@ void ballDrop::onTap() {
     if (std::fabs(here.x - zone.x) < kZoneHalfSize && std::fabs(here.y - zone.y) < kZoneHalfSize)
         engine().destroy(object());
 }
+
+void ballDrop::onDisable() {
+    if (!object().activeInHierarchy()) engine().destroy(object());
+}

@@ -16,4 +16,6 @@ public:
 
     void onStart() override;
     void onTap() override;
+    // Hidden with its page, a character is gone: a page shown again starts without it.
+    void onDisable() override;
 };

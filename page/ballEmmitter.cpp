@@ -23,7 +23,9 @@ void ballEmmitter::onUpdate() {
     if (choices > 0) {
         const engine::Prefab& character =
             characters[static_cast<std::size_t>(CharacterToInstantiate % choices)];
-        if (character) engine().instantiate(character, transform().position(), transform().rotation());
+        // Characters live beside the toy on its page, so they go when the page goes.
+        if (character)
+            engine().instantiate(character, transform().position(), transform().rotation(), object().parent());
     }
     timer = static_cast<float>(now);
 }

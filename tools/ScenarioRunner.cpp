@@ -242,6 +242,10 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
         if (active != (what == "active"))
             throw Failure{"expected " + words[2] + " to be " + what + ", but it is " +
                           (active ? "active" : "inactive")};
+    } else if (what == "gone") {
+        need(1);
+        if (engine_.find(words[2]))
+            throw Failure{"expected " + words[2] + " to be gone, but it is there"};
     } else if (what == "text") {
         need(2);
         std::optional<std::string> text;

@@ -74,6 +74,7 @@ engine::Prefab balloonTemplate() {
                 root.addComponent<engine::SphereCollider>().setRadius(kBalloonRadius);
                 auto& squeak = root.addComponent<engine::AudioSource>();
                 squeak.playOnAwake = false;
+                playThroughSoundEffects(squeak);
                 addPart(root, "Skin", PrimitiveType::Sphere, Color::white(), {}, {2, 2.4f, 2});
                 addPart(root, "Knot", PrimitiveType::Sphere, Color::fromBytes(255, 255, 255, 200),
                         {0, -1.25f, 0}, {0.3f, 0.3f, 0.3f});

@@ -78,10 +78,14 @@ engine::AudioSource& addSound(engine::SceneObject& object, TapSound sound, float
     source.playOnAwake = idleLoop;
     source.loop = idleLoop;
     source.setVolume(volume);
-    if (auto* settings = object.engine().findObjectOfType<SettingsManager>(true);
+    playThroughSoundEffects(source);
+    return source;
+}
+
+void playThroughSoundEffects(engine::AudioSource& source) {
+    if (auto* settings = source.object().engine().findObjectOfType<SettingsManager>(true);
         settings && settings->appAudioMixer)
         source.outputAudioMixerGroup = settings->appAudioMixer->findGroup(kSoundEffectsGroup);
-    return source;
 }
 
 Motion still() {

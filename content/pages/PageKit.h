@@ -59,6 +59,8 @@ engine::BoxCollider& makeTappable(Figure figure, engine::Vec3 size);
 // A sound of the bank on the object, left for a page behaviour to play (or, with `idleLoop`,
 // looping from the moment the page is shown). It goes through the app's sound-effects group.
 engine::AudioSource& addSound(engine::SceneObject& object, TapSound sound, float volume = 0.8f, bool idleLoop = false);
+// A sound effect plays through the mixer's sound effects group, so the Sound slider governs it.
+void playThroughSoundEffects(engine::AudioSource& source);
 
 // Animations: property tracks on the figure's body, relative to its resting placement.
 struct Motion {

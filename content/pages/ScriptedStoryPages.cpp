@@ -152,6 +152,7 @@ void buildPage06(Page page) {
 
     auto& sound = setUp.addComponent<engine::AudioSource>();
     sound.playOnAwake = false;
+    playThroughSoundEffects(sound);
     engine::SceneObject& pointCam = addPart(page.scene, "PointCam", PrimitiveType::Quad,
                                             Color::fromBytes(9, 132, 227), {0, 0, 0}, {10, 10, 10});
     pointCam.setActive(false);

@@ -99,6 +99,13 @@ TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItL
         {R"({"language": "english", "pauseTime": 4})", "English", 4},
         {R"({"language": "Klingon"})", "English", 2.5f},
         {R"({"language": ""})", "English", 2.5f},
+        // a countdown outside the pause slider's 0.5 to 10 seconds takes the nearer end
+        {R"({"pauseTime": 0})", "English", 0.5f},
+        {R"({"pauseTime": -1})", "English", 0.5f},
+        {R"({"pauseTime": 0.0001})", "English", 0.5f},
+        {R"({"pauseTime": 1e30})", "English", 10},
+        {R"({"pauseTime": 0.5})", "English", 0.5f},
+        {R"({"pauseTime": 10})", "English", 10},
     };
     for (const Case& c : cases) {
         data.write("settings.json", c.text);
@@ -112,6 +119,8 @@ TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItL
         EXPECT_TRUE(SettingsManager::appSettings.pausePageAlways) << c.text;
     }
     EXPECT_TRUE(player.engine().log().contains("settings.json: unknown language \"Klingon\"; using English"));
+    EXPECT_TRUE(player.engine().log().contains("settings.json: pauseTime -1 is outside 0.5 to 10 seconds; using 0.5"));
+    EXPECT_TRUE(player.engine().log().contains("settings.json: pauseTime 1E+30 is outside 0.5 to 10 seconds; using 10"));
 }
 
 TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageAndVolumes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -144,6 +145,32 @@ TEST_F(AppStartTest, EachKindOfPageBringsItsOwnMusicThroughTheMusicGroup) {
     show("FrontCover");
     EXPECT_GT(mainMusic.volume(), 0.99f);
     EXPECT_FALSE(findItMusic.isPlaying());
+}
+
+TEST_F(AppStartTest, EverySoundPlaysThroughAMixerGroupOnEveryPage) {
+    start();
+    const auto music = at("MainAudioManager").getComponents<engine::AudioSource>();
+    const auto effects = mixer().findGroup("SoundEffects");
+    const auto pathOf = [](const engine::SceneObject& object) {
+        std::string path = object.name();
+        for (const engine::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+        return path;
+    };
+    const auto checkEverySource = [&](const std::string& when) {
+        for (const engine::AudioSource* source : player.engine().findObjectsOfType<engine::AudioSource>(true)) {
+            const bool isMusic = std::find(music.begin(), music.end(), source) != music.end();
+            if (isMusic) continue;
+            EXPECT_TRUE(source->outputAudioMixerGroup == effects)
+                << when << ": " << pathOf(source->object()) << " plays outside the sound effects group";
+        }
+    };
+    checkEverySource("after start");
+    for (const std::string& page : content::pageTargetNames()) {
+        script->find(page);
+        // Long enough for a page's spawners to have let out what they spawn.
+        player.runSeconds(4);
+        checkEverySource("on " + page);
+    }
 }
 
 }  // namespace

@@ -246,10 +246,17 @@ TEST_F(PageScriptsTest, TheToyLetsOutACharacterEveryTwoSecondsThatSetsOffAtItsSp
     frames(1);
     const ballDrop& first = *emitted().front();
     EXPECT_NE(first.object().name(), "NeverChosen");
-    EXPECT_EQ(first.object().parent(), nullptr);
+    EXPECT_EQ(first.object().parent(), toy.parent()) << "a character belongs to the toy's page";
     EXPECT_NEAR(first.rb->velocity().y, -3, 1e-4);
     frames(2 * kFps * 5);
     EXPECT_EQ(emitted().size(), 6u);
+    // They go with their page and do not come back with it.
+    hidePage();
+    frames(1);
+    EXPECT_TRUE(scene.engine().findObjectsOfType<ballDrop>(true).empty());
+    showPage();
+    frames(1);
+    EXPECT_LE(emitted().size(), 1u);
 }
 
 TEST_F(PageScriptsTest, TheShuttleEasesToTheFarSideFirstThenBack) {

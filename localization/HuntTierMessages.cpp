@@ -1,0 +1,67 @@
+#include "localization/HuntTierMessages.h"
+
+#include <array>
+
+#include "app/Settings.h"
+
+namespace {
+
+constexpr float kMessageFontSize = 56;
+constexpr float kMessageLineSpacing = -10;
+
+// The texts in the order of Settings::kLanguages: English, Spanish, Portuguese, Dutch, Arabic,
+// French, Chinese. Tier and button names are the ones their labels show.
+struct TierMessage {
+    const char* key;
+    std::array<const char*, 7> texts;
+};
+
+constexpr TierMessage kMessages[] = {
+    {"SilverLocked",
+     {"Silver opens when you have found\nall 15 bronze items.",
+      "La plata se abre cuando hayas\nencontrado los 15 objetos de bronce.",
+      "A prata abre quando encontrares\nos 15 objetos de bronze.",
+      "Zilver gaat open als je alle 15\nbronzen voorwerpen hebt gevonden.",
+      "يُفتح الفضي عندما تجد\nالقطع البرونزية الخمس عشرة كلها.",
+      "L'argent s'ouvre quand tu as trouvé\nles 15 objets de bronze.",
+      "找到全部15件铜牌物品后，\n银牌就会开启。"}},
+    {"GoldLocked",
+     {"Gold opens when you have found\nall 15 silver items.",
+      "El oro se abre cuando hayas\nencontrado los 15 objetos de plata.",
+      "O ouro abre quando encontrares\nos 15 objetos de prata.",
+      "Goud gaat open als je alle 15\nzilveren voorwerpen hebt gevonden.",
+      "يُفتح الذهبي عندما تجد\nالقطع الفضية الخمس عشرة كلها.",
+      "L'or s'ouvre quand tu as trouvé\nles 15 objets d'argent.",
+      "找到全部15件银牌物品后，\n金牌就会开启。"}},
+    {"SilverUnlocked",
+     {"Silver is open!\nTap Trophies, then Silver,\nto hunt 15 new items.",
+      "¡La plata está abierta!\nToca Trofeos y luego Plata\npara buscar 15 objetos nuevos.",
+      "A prata está aberta!\nToca em Troféus e depois em Prata\npara procurar 15 objetos novos.",
+      "Zilver is open!\nTik op Trofeeën en dan op Zilver\nom 15 nieuwe voorwerpen te zoeken.",
+      "الفضي مفتوح الآن!\nاضغط على الكؤوس ثم على فضي\nلتبحث عن 15 قطعة جديدة.",
+      "L'argent est ouvert !\nTouche Trophées, puis Argent,\npour chercher 15 nouveaux objets.",
+      "银牌开启了！\n点“奖杯”，再点“银牌”，\n寻找15件新物品。"}},
+    {"GoldUnlocked",
+     {"Gold is open!\nTap Trophies, then Gold,\nto hunt 15 new items.",
+      "¡El oro está abierto!\nToca Trofeos y luego Oro\npara buscar 15 objetos nuevos.",
+      "O ouro está aberto!\nToca em Troféus e depois em Ouro\npara procurar 15 objetos novos.",
+      "Goud is open!\nTik op Trofeeën en dan op Goud\nom 15 nieuwe voorwerpen te zoeken.",
+      "الذهبي مفتوح الآن!\nاضغط على الكؤوس ثم على ذهبي\nلتبحث عن 15 قطعة جديدة.",
+      "L'or est ouvert !\nTouche Trophées, puis Or,\npour chercher 15 nouveaux objets.",
+      "金牌开启了！\n点“奖杯”，再点“金牌”，\n寻找15件新物品。"}},
+};
+
+std::size_t languageIndex(std::string_view language) {
+    for (std::size_t i = 0; i < Settings::kLanguages.size(); ++i)
+        if (Settings::kLanguages[i] == language) return i;
+    return 0;
+}
+
+}  // namespace
+
+void addHuntTierMessages(LanguageTable& table, std::string_view language,
+                         TextFormatInfo (*entryFor)(std::string_view written, float fontSize, float lineSpacing)) {
+    const std::size_t index = languageIndex(language);
+    for (const TierMessage& message : kMessages)
+        table.add(message.key, entryFor(message.texts[index], kMessageFontSize, kMessageLineSpacing));
+}
