@@ -1,8 +1,9 @@
 #include <string>
 #include <string_view>
 
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 #include "text/ArabicShaper.h"
 
@@ -151,4 +152,5 @@ void fillArabicTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "Arabic", arabic);
     addHuntTierMessages(t, "Arabic", arabic);
+    addGameHowToEntries(t, "Arabic", arabic);
 }

@@ -1,5 +1,6 @@
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 // The credits headings stay in English here.
@@ -108,4 +109,5 @@ void fillChineseTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "Chinese", plainEntry);
     addHuntTierMessages(t, "Chinese", plainEntry);
+    addGameHowToEntries(t, "Chinese", plainEntry);
 }

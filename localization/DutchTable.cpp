@@ -1,5 +1,6 @@
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 // The credits and a few game words ("Play", "Score:", "Get ready", "Go!") stay in English here.
@@ -108,4 +109,5 @@ void fillDutchTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "Dutch", plainEntry);
     addHuntTierMessages(t, "Dutch", plainEntry);
+    addGameHowToEntries(t, "Dutch", plainEntry);
 }

@@ -1,7 +1,8 @@
 #include <string>
 
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 void fillEnglishTable(LanguageTable& t) {
@@ -109,6 +110,7 @@ void fillEnglishTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "English", plainEntry);
     addHuntTierMessages(t, "English", plainEntry);
+    addGameHowToEntries(t, "English", plainEntry);
 }
 
 // Dutch, Arabic and Chinese show the credits headings in English too.

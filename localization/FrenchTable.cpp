@@ -1,7 +1,8 @@
 #include <string>
 
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 // French sets a no-break space before ":", "!" and "?" and inside « », so they never wrap alone.
@@ -107,8 +108,8 @@ void fillFrenchTable(LanguageTable& t) {
     t.add("MatchItTitle", {"Divaz-Iz", 80, -45});
     t.add("MatchItDescription", {"Trouve toutes les paires, mais attention au directeur Barnaby\u00A0!", 60, -9.06f});
     t.add("Congratulations", {"Bravo\u00A0!", 80, 0});
-    t.add("GameTimeDisplay", {"Temps\u00A0:", 80, 0});
-    t.add("BestTimeDisplay", {"Meilleur temps\u00A0:", 55, 0});
+    t.add("GameTimeDisplay", {"Temps\u00A0:", 70, 0});
+    t.add("BestTimeDisplay", {"Meilleur temps\u00A0:", 48, 0});
     t.add("PlatformerTitle", {"L'aventure de Dario", 70, -45});
     t.add("PlatformerDescription", {"Ramasse autant de bouteilles de sauce ranch que tu peux, mais ne tombe pas\u00A0!", 55, -9.06f});
     // Credits headings in the 3D credits scene
@@ -136,4 +137,5 @@ void fillFrenchTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "French", plainEntry);
     addHuntTierMessages(t, "French", plainEntry);
+    addGameHowToEntries(t, "French", plainEntry);
 }

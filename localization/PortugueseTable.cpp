@@ -1,7 +1,8 @@
 #include <string>
 
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 void fillPortugueseTable(LanguageTable& t) {
@@ -106,8 +107,8 @@ void fillPortugueseTable(LanguageTable& t) {
     t.add("MatchItTitle", {"Divaz-Iz", 80, -45});
     t.add("MatchItDescription", {"Encontra todos os pares, mas cuidado com o diretor Barnaby!", 60, -9.06f});
     t.add("Congratulations", {"Parabéns!", 80, 0});
-    t.add("GameTimeDisplay", {"Tempo:", 80, 0});
-    t.add("BestTimeDisplay", {"Melhor tempo:", 60, 0});
+    t.add("GameTimeDisplay", {"Tempo:", 70, 0});
+    t.add("BestTimeDisplay", {"Melhor tempo:", 52, 0});
     t.add("PlatformerTitle", {"A Aventura do Dario", 70, -45});
     t.add("PlatformerDescription", {"Apanha o máximo de garrafas de molho ranch que conseguires, mas não caias!", 55, -9.06f});
     // Credits headings in the 3D credits scene
@@ -135,4 +136,5 @@ void fillPortugueseTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "Portuguese", plainEntry);
     addHuntTierMessages(t, "Portuguese", plainEntry);
+    addGameHowToEntries(t, "Portuguese", plainEntry);
 }

@@ -1,7 +1,8 @@
 #include <string>
 
-#include "localization/LanguageTables.h"
+#include "localization/GameHowToLines.h"
 #include "localization/HuntTierMessages.h"
+#include "localization/LanguageTables.h"
 #include "localization/StoryLines.h"
 
 void fillSpanishTable(LanguageTable& t) {
@@ -106,8 +107,8 @@ void fillSpanishTable(LanguageTable& t) {
     t.add("MatchItTitle", {"Divaz-Iz", 80, -45});
     t.add("MatchItDescription", {"Encuentra todas las parejas, ¡pero cuidado con el director Barnaby!", 60, -9.06f});
     t.add("Congratulations", {"¡Enhorabuena!", 80, 0});
-    t.add("GameTimeDisplay", {"Tiempo:", 80, 0});
-    t.add("BestTimeDisplay", {"Mejor tiempo:", 60, 0});
+    t.add("GameTimeDisplay", {"Tiempo:", 70, 0});
+    t.add("BestTimeDisplay", {"Mejor tiempo:", 52, 0});
     t.add("PlatformerTitle", {"La aventura de Darío", 70, -45});
     t.add("PlatformerDescription", {"Recoge todas las botellas de salsa ranch que puedas, ¡pero no te caigas!", 55, -9.06f});
     // Credits headings in the 3D credits scene
@@ -135,4 +136,5 @@ void fillSpanishTable(LanguageTable& t) {
     // Read aloud
     addReadAloudEntries(t, "Spanish", plainEntry);
     addHuntTierMessages(t, "Spanish", plainEntry);
+    addGameHowToEntries(t, "Spanish", plainEntry);
 }

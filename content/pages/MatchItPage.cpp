@@ -23,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/GameHowToLines.h"
+#include "localization/RightToLeftMirror.h"
 #include "localization/TranslatorScript.h"
 #include "matchit/CountDownUIScript.h"
 #include "matchit/MatchItGameManager.h"
@@ -184,14 +186,14 @@ void buildTopBar(engine::SceneObject& display, MatchItUI& ui, MatchItGameManager
     addImage(bar, kBar).raycastTarget = false;
 
     engine::SceneObject& time = uiChild(bar, "TimeWindow", {0, 0.5f}, {200, 0}, {360, 220}).object();
-    translatedChild(time, "Title", {0.5f, 0.5f}, {0, 55}, {360, 90}, "GameTimeDisplay", kGold);
+    translatedChild(time, "Title", {0.5f, 0.5f}, {0, 50}, {360, 110}, "GameTimeDisplay", kGold);
     engine::Label& watchLabel = labelChild(time, "Stopwatch", {0.5f, 0.5f}, {0, -45}, {360, 110}, 90);
     auto& stopwatch = watchLabel.object().addComponent<Stopwatch>();
     stopwatch.watchText = &watchLabel;
 
-    engine::SceneObject& best = uiChild(bar, "BestWindow", {0, 0.5f}, {620, 0}, {420, 220}).object();
-    translatedChild(best, "Title", {0.5f, 0.5f}, {0, 55}, {420, 90}, "BestTimeDisplay", kGold);
-    ui.bestTimeDisplayText = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {420, 110}, 80);
+    engine::SceneObject& best = uiChild(bar, "BestWindow", {0, 0.5f}, {640, 0}, {480, 220}).object();
+    translatedChild(best, "Title", {0.5f, 0.5f}, {0, 50}, {480, 110}, "BestTimeDisplay", kGold);
+    ui.bestTimeDisplayText = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {480, 110}, 80);
 
     engine::SceneObject& pause = uiChild(bar, "PauseButton", {0, 0.5f}, {985, 0}, {130, 130}).object();
     engine::Button& pauseButton =
@@ -210,12 +212,13 @@ void buildPreGame(engine::SceneObject& display, MatchItUI& ui, MatchItGameManage
     engine::SceneObject& panel = panelOf(window);
     translatedChild(panel, "Title", {0.5f, 1}, {0, -130}, {880, 200}, "MatchItTitle", kGold);
     auto& principal =
-        addImage(uiChild(panel, "Principal", {0.5f, 0.5f}, {0, 210}, {340, 340}).object(), Color::white());
+        addImage(uiChild(panel, "Principal", {0.5f, 0.5f}, {0, 285}, {280, 280}).object(), Color::white());
     principal.sprite = engine::Sprite::create(matchItPicture(display.engine(), 0));
     principal.preserveAspect = true;
-    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, -80}, {860, 220}, "MatchItDescription");
-    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-150, -260}, {420, 100}, "BestTimeDisplay", kGold);
-    ui.bestTimeWindowText = &labelChild(panel, "BestTime", {0.5f, 0.5f}, {210, -260}, {300, 100}, 80);
+    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, 10}, {860, 200}, "MatchItDescription");
+    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -145}, {860, 120}, game_how_to::kMatchIt, kGold);
+    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-150, -280}, {480, 110}, "BestTimeDisplay", kGold);
+    ui.bestTimeWindowText = &labelChild(panel, "BestTime", {0.5f, 0.5f}, {240, -280}, {260, 110}, 80);
     gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -470}, {440, 150}, "Play", kPlay, clicks,
                {[&manager] { manager.StartRound(); }});
     window.setActive(true);
@@ -277,6 +280,7 @@ void buildMatchItBoard(Page page, int size, int level) {
     GameButtonFunctions& clicks = gameCanvas.clicks;
 
     // The display holds the stopwatch among its children, as it looks for it there.
+    canvas.addComponent<RightToLeftMirror>();
     engine::SceneObject& display = screenLayer(canvas, "Display");
     auto& ui = display.addComponent<MatchItUI>();
     manager.matchItUI = &ui;

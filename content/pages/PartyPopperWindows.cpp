@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/GameHowToLines.h"
+#include "localization/RightToLeftMirror.h"
 #include "localization/TranslatorScript.h"
 #include "partypopper/GameManagePie.h"
 
@@ -95,7 +97,8 @@ void buildStartMenu(SceneObject& ui, GameManagePie& manager, GameButtonFunctions
     SceneObject& panel = window(ui, "StartMenu", {940, 1060});
     manager.gameInitMenu = panel.parent();
     translatedChild(panel, "Title", {0.5f, 0.85f}, {0, 0}, {900, 200}, "PartyPopperTitle", kGold);
-    translatedChild(panel, "Description", {0.5f, 0.55f}, {0, 0}, {820, 360}, "PartyPopperDescription");
+    translatedChild(panel, "Description", {0.5f, 0.58f}, {0, 0}, {820, 300}, "PartyPopperDescription");
+    translatedChild(panel, "HowTo", {0.5f, 0.365f}, {0, 0}, {860, 130}, game_how_to::kPartyPopper, kGold);
     gameButton(panel, "PlayButton", {0.5f, 0.18f}, {0, 0}, {520, 170}, "Play", kPlayColor, clicks,
                {call(manager, &GameManagePie::GameInitializer)});
 }
@@ -117,10 +120,10 @@ void buildGameOverWindow(SceneObject& ui, GameManagePie& manager, GameButtonFunc
     manager.gameOverText = translatedChild(panel, "Heading", {0.5f, 0.83f}, {0, 0}, {900, 170},
                                            GameManagePie::kGameOverKey, kGold)
                                .getComponent<TranslatorScript>();
-    translatedChild(panel, "ScoreTitle", {0.33f, 0.6f}, {0, 0}, {400, 120}, "ScoreWindow");
+    translatedChild(panel, "ScoreTitle", {0.31f, 0.6f}, {0, 0}, {460, 120}, "ScoreWindow");
     manager.gameOverScoreValue =
         &numberChild(panel, "ScoreValue", {0.7f, 0.6f}, {0, 0}, {300, 120}, 80, kGold);
-    translatedChild(panel, "BestTitle", {0.33f, 0.42f}, {0, 0}, {400, 100}, "BestWindow");
+    translatedChild(panel, "BestTitle", {0.31f, 0.42f}, {0, 0}, {460, 100}, "BestWindow");
     manager.gameOverBestValue =
         &numberChild(panel, "BestValue", {0.7f, 0.42f}, {0, 0}, {300, 100}, 60, kGold);
     gameButton(panel, "RestartButton", {0.5f, 0.16f}, {0, 0}, {560, 150}, "Restart", kPlayColor, clicks,
@@ -133,6 +136,7 @@ SceneObject& buildWindows(SceneObject& pageScene, GameManagePie& manager, GameBu
     SceneObject& ui = pageScene.createChild("Ui");
     ui.addComponent<engine::Canvas>().sortingOrder = 50;
     fillParent(ui);
+    ui.addComponent<RightToLeftMirror>();
     buildHud(ui, manager, clicks);
     buildStartMenu(ui, manager, clicks);
     SceneObject& pauseWindow = buildPauseWindow(ui, manager, clicks);

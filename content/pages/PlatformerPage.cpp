@@ -26,6 +26,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/GameHowToLines.h"
+#include "localization/RightToLeftMirror.h"
 #include "localization/TranslatorScript.h"
 #include "platformer/PlatformerNames.h"
 #include "platformer/RanchBottleScript.h"
@@ -314,7 +316,8 @@ Windows addWindows(SceneObject& canvas, RanchGameControllerScript& game, GameBut
     SceneObject& start = gameWindow(canvas, "StartWindow", {940, 1100}, kPanel, kWindowDim);
     SceneObject& startPanel = panelOf(start);
     translatedChild(startPanel, "Title", {0.5f, 1}, {0, -150}, {880, 200}, "PlatformerTitle", kTitle);
-    translatedChild(startPanel, "Description", {0.5f, 0.5f}, {0, 40}, {840, 400}, "PlatformerDescription");
+    translatedChild(startPanel, "Description", {0.5f, 0.5f}, {0, 80}, {840, 320}, "PlatformerDescription");
+    translatedChild(startPanel, "HowTo", {0.5f, 0.5f}, {0, -170}, {860, 150}, game_how_to::kPlatformer, kTitle);
     gameButton(startPanel, "PlayButton", {0.5f, 0.5f}, {0, -380}, {440, 150}, "Play", kPlay, buttons,
                {[&buttons, &start] { buttons.CloseMenu(start); }, [&buttons] { buttons.SetTimeScale(1); },
                 [&game] { game.StartGame(); }});
@@ -364,6 +367,7 @@ void buildDariosAdventure(Page page) {
 
     SceneObject& canvas = scene.createChild("GameCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = 50;
+    canvas.addComponent<RightToLeftMirror>();
     fillParent(canvas);
     engine::AudioSource& click = addSound(canvas, TapSound::Pop, 0.6f);
     auto& buttons = canvas.addComponent<GameButtonFunctions>();

@@ -21,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/GameHowToLines.h"
+#include "localization/RightToLeftMirror.h"
 #include "localization/TranslatorScript.h"
 #include "page/TimedSetInactive.h"
 #include "zombies/GameEngineLayerHandler.h"
@@ -166,11 +168,11 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
     addImage(bar, kBar);
 
     engine::SceneObject& timer = uiChild(bar, "TimerWindow", {0, 0.5f}, {160, 0}, {300, 220}).object();
-    translatedChild(timer, "Title", {0.5f, 0.5f}, {0, 55}, {300, 90}, "GameTimeDisplay", kPumpkinText);
+    translatedChild(timer, "Title", {0.5f, 0.5f}, {0, 50}, {300, 110}, "GameTimeDisplay", kPumpkinText);
     layer.timerText = &labelChild(timer, "Time", {0.5f, 0.5f}, {0, -45}, {300, 110}, 90);
     layer.timerWindow = &timer;
 
-    engine::SceneObject& counter = uiChild(bar, "Counter", {0, 0.5f}, {440, 0}, {340, 220}).object();
+    engine::SceneObject& counter = uiChild(bar, "Counter", {0, 0.5f}, {460, 0}, {340, 220}).object();
     auto& icon =
         addImage(uiChild(counter, "Pumpkin", {0.5f, 0.5f}, {-110, 0}, {110, 110}).object(), Color::white());
     icon.sprite = pumpkinIconSprite(canvas.engine());
@@ -178,9 +180,9 @@ void buildHud(engine::SceneObject& canvas, GameEngineLayerHandler& layer, GameBu
     points.wordWrap = false;
     layer.pointsDisplay = &points;
 
-    engine::SceneObject& best = uiChild(bar, "Best", {0, 0.5f}, {765, 0}, {370, 220}).object();
-    translatedChild(best, "Title", {0.5f, 0.5f}, {0, 55}, {370, 90}, "BestTimeDisplay", kPumpkinText);
-    layer.highScoreDisplay = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {370, 110}, 80);
+    engine::SceneObject& best = uiChild(bar, "Best", {0, 0.5f}, {760, 0}, {390, 220}).object();
+    translatedChild(best, "Title", {0.5f, 0.5f}, {0, 50}, {390, 110}, "BestTimeDisplay", kPumpkinText);
+    layer.highScoreDisplay = &labelChild(best, "Value", {0.5f, 0.5f}, {0, -45}, {390, 110}, 80);
 
     engine::SceneObject& pause = uiChild(bar, "PauseButton", {0, 0.5f}, {1010, 0}, {110, 110}).object();
     makeGameButton(pause, kPauseButton, clicks, {[&layer] { layer.Pause(); }});
@@ -205,10 +207,11 @@ void buildStartMenu(engine::SceneObject& canvas, GameEngineLayerHandler& layer, 
     engine::SceneObject& panel = panelOf(menu);
     translatedChild(panel, "Title", {0.5f, 1}, {0, -160}, {880, 240}, "PumpkinZombiesTitle", kPumpkinText);
     auto& picture =
-        addImage(uiChild(panel, "Zombie", {0.5f, 0.5f}, {0, 90}, {360, 450}).object(), Color::white());
+        addImage(uiChild(panel, "Zombie", {0.5f, 0.5f}, {0, 130}, {320, 400}).object(), Color::white());
     picture.sprite = pumpkinZombieSprite(canvas.engine(), 0);
     picture.preserveAspect = true;
-    translatedChild(panel, "Description", {0.5f, 0}, {0, 330}, {860, 200}, "ZombieDescription");
+    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, -190}, {860, 220}, "ZombieDescription");
+    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -345}, {860, 130}, game_how_to::kZombies, kPumpkinText);
     gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -500}, {440, 150}, "Play", kPlay, clicks,
                {[&layer] { layer.BeginGame(); }});
     layer.gameInitMenu = &menu;
@@ -234,10 +237,10 @@ void buildGameOverWindow(engine::SceneObject& canvas, GameEngineLayerHandler& la
     translatedChild(panel, "Heading", {0.5f, 1}, {0, -130}, {860, 160}, ZombieGameManager::kGameOverKey,
                     kPumpkinText);
     manager.TransScript = panel.find("Heading")->getComponent<TranslatorScript>();
-    translatedChild(panel, "ScoreTitle", {0.5f, 0.5f}, {-170, 170}, {400, 130}, "ScoreWindow");
-    layer.gameOverScoreValue = &labelChild(panel, "ScoreValue", {0.5f, 0.5f}, {200, 170}, {360, 130}, 100);
-    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-170, 20}, {400, 120}, "BestWindow");
-    layer.gameOverBestValue = &labelChild(panel, "BestValue", {0.5f, 0.5f}, {200, 20}, {360, 120}, 80);
+    translatedChild(panel, "ScoreTitle", {0.5f, 0.5f}, {-190, 170}, {460, 130}, "ScoreWindow");
+    layer.gameOverScoreValue = &labelChild(panel, "ScoreValue", {0.5f, 0.5f}, {220, 170}, {320, 130}, 100);
+    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-190, 20}, {460, 120}, "BestWindow");
+    layer.gameOverBestValue = &labelChild(panel, "BestValue", {0.5f, 0.5f}, {220, 20}, {320, 120}, 80);
     gameButton(panel, "RestartButton", {0.5f, 0.5f}, {0, -300}, {440, 150}, "Restart", kPlay, clicks,
                {[&layer] { layer.ResetGame(); }});
     layer.gameOverWindow = &over;
@@ -266,6 +269,7 @@ void buildPumpkinZombies(Page page) {
 
     const PageCanvas gameCanvas = addPageCanvas(pageScene, "GameCanvas", 50);
     engine::SceneObject& canvas = gameCanvas.root;
+    canvas.addComponent<RightToLeftMirror>();
     GameButtonFunctions& clicks = gameCanvas.clicks;
     buildHud(canvas, layer, clicks);
     buildStartMenu(canvas, layer, clicks);

@@ -24,7 +24,7 @@ TEST_F(LanguageHubTest, WakeFillsTheTablesAndStartTakesTheLanguageFromTheSetting
     EXPECT_FALSE(LanguageHub::isInitialized);
     ASSERT_EQ(LanguageHub::languages.size(), 7u);
     EXPECT_EQ(LanguageHub::languages.at("Arabic"), &LanguageHub::arabicLanguage);
-    EXPECT_EQ(LanguageHub::frenchLanguage.size(), 147u);
+    EXPECT_EQ(LanguageHub::frenchLanguage.size(), 151u);
     EXPECT_EQ(LanguageHub::currentTable(), &LanguageHub::englishLanguage);
 
     player.step();
@@ -44,7 +44,7 @@ TEST_F(LanguageHubTest, ALanguageWithoutATableHasNoCurrentTable) {
 TEST_F(LanguageHubTest, ASecondHubLeavesTheTablesAsTheyAre) {
     addHub();
     addHub();
-    EXPECT_EQ(LanguageHub::englishLanguage.size(), 147u);
+    EXPECT_EQ(LanguageHub::englishLanguage.size(), 151u);
     EXPECT_TRUE(player.engine().log().contains("A second LanguageHub woke", engine::LogLevel::Warning));
 }
 

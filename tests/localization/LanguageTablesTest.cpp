@@ -13,9 +13,9 @@ namespace {
 using engine::TextAlignment;
 
 // The interface's 116 rows, then the read-aloud switch and the 26 pages' lines of the story, then
-// the hunt's four tier messages.
+// the hunt's four tier messages, then the four games' how-to lines.
 constexpr std::size_t kInterfaceKeyCount = 116;
-constexpr std::size_t kKeyCount = kInterfaceKeyCount + 1 + 26 + 4;
+constexpr std::size_t kKeyCount = kInterfaceKeyCount + 1 + 26 + 4 + 4;
 
 const LanguageTable& table(const std::string& language) {
     static std::map<std::string, LanguageTable> built;
@@ -55,7 +55,8 @@ TEST(LanguageTables, SevenTablesHoldTheSameKeysInTheSameOrder) {
     EXPECT_EQ(englishKeys[kInterfaceKeyCount - 1], "GetGlassRiddleHere");
     EXPECT_EQ(englishKeys[kInterfaceKeyCount], "ReadAloud");
     EXPECT_EQ(englishKeys[kInterfaceKeyCount + 26], "StoryBackCover");
-    EXPECT_EQ(englishKeys.back(), "GoldUnlocked");
+    EXPECT_EQ(englishKeys[kKeyCount - 5], "GoldUnlocked");
+    EXPECT_EQ(englishKeys.back(), "PlatformerHowTo");
     for (const std::string& language : kLanguages) {
         SCOPED_TRACE(language);
         // add() refuses a repeated key, so a duplicate would show up as a short table

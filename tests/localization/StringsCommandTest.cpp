@@ -28,7 +28,7 @@ CommandRun run(const std::vector<std::string>& args) {
 TEST(StringsCommand, PrintsEnglishByDefaultOneEntryPerLineInTableOrder) {
     const CommandRun english = run({});
     ASSERT_EQ(english.status, 0);
-    ASSERT_EQ(english.lines.size(), 147u);
+    ASSERT_EQ(english.lines.size(), 151u);
     EXPECT_EQ(english.lines.front().dump(),
               R"({"key":"PointCamera","text":"Point the camera at a\npicture in the book",)"
               R"("written":"Point the camera at a\npicture in the book","fontSize":60,)"
@@ -38,14 +38,14 @@ TEST(StringsCommand, PrintsEnglishByDefaultOneEntryPerLineInTableOrder) {
     EXPECT_EQ(english.lines[32]["key"], "OnScanLoss");
     EXPECT_EQ(english.lines[32]["alignment"], "MiddleLeft");
     EXPECT_EQ(english.lines[115]["key"], "GetGlassRiddleHere");
-    EXPECT_EQ(english.lines.back()["key"], "GoldUnlocked");
+    EXPECT_EQ(english.lines.back()["key"], "PlatformerHowTo");
     EXPECT_EQ(run({"English"}).lines, english.lines);
 }
 
 TEST(StringsCommand, PrintsTheNamedLanguage) {
     const CommandRun arabic = run({"Arabic"});
     ASSERT_EQ(arabic.status, 0);
-    ASSERT_EQ(arabic.lines.size(), 147u);
+    ASSERT_EQ(arabic.lines.size(), 151u);
     EXPECT_EQ(arabic.lines[32]["alignment"], "MiddleRight");
     const CommandRun french = run({"French"});
     EXPECT_EQ(french.lines[101]["key"], "SoftwareEngineerMesh");
