@@ -37,7 +37,7 @@ void MatchItSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
             seconds > 0 ? Stopwatch::timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)))
                         : freshText;
         engine::noteFallback(fellBack, "bestTimeString" + slot,
-                             "is not a time as the stopwatch shows one; it becomes \"" + mended + "\"", true);
+                             "is not a time as the stopwatch shows one, so it becomes \"" + mended + "\"", true);
         shown = mended;
     }
 }

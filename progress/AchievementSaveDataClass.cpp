@@ -14,7 +14,7 @@ bool AchievementSaveDataClass::HasExpectedShape() const {
 void AchievementSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
     if (currentTrophyTier >= 0 && currentTrophyTier < static_cast<int>(kTiers)) return;
     engine::noteFallback(fellBack, "currentTrophyTier",
-                         "is " + std::to_string(currentTrophyTier) + ", not a tier from 0 to 2; bronze is chosen", true);
+                         "is " + std::to_string(currentTrophyTier) + ", not a tier from 0 to 2, so bronze is chosen", true);
     currentTrophyTier = 0;
 }
 

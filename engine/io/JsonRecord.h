@@ -55,7 +55,7 @@ void noteUnknownMembers(const Json& object, const char* const (&fields)[N], cons
         for (const char* field : fields) known = known || member.key() == field;
         if (!known)
             noteFallback(fellBack, path.empty() ? member.key() : path + "." + member.key(),
-                         "is not part of this record; dropped", true);
+                         "is not part of this record, dropped", true);
     }
 }
 
@@ -64,7 +64,7 @@ void noteUnknownMembers(const Json& object, const char* const (&fields)[N], cons
 template <class T>
 bool mendNegativeBest(T& value, const std::string& path, JsonFallbacks& fellBack) {
     if (!(value < 0)) return false;
-    noteFallback(fellBack, path, "is " + Json(value).dump() + ", which cannot be a best; counts as no best", true);
+    noteFallback(fellBack, path, "is " + Json(value).dump() + ", which cannot be a best, so there is none", true);
     value = 0;
     return true;
 }

@@ -117,16 +117,16 @@ std::string RecordFile::reportFallbacks(const std::string& path, const std::stri
     std::string fields;
     bool lost = false;
     for (const JsonFallback& field : fellBack) {
-        fields += (fields.empty() ? "" : "; ") + field.path + " (" + field.why + ")";
+        fields += (fields.empty() ? "" : "; ") + field.path + " " + field.why;
         lost = lost || field.lost;
     }
     if (!lost) {
-        log.info(name + ": kept the defaults of " + fields);
+        log.info(name + " read in part (the rest keeps its defaults): " + fields);
         return {};
     }
     std::string whyNot;
     const std::optional<std::string> kept = KeptCopies::copyAside(path, text, stampNow(), whyNot);
-    log.warning(name + ": kept the defaults of " + fields +
+    log.warning(name + " read in part (the rest keeps its defaults): " + fields +
                 (kept ? "; the file as it was is kept as " + fileNameOf(*kept)
                       : "; the file as it was could not be kept aside (" + whyNot + ")"));
     return kept.value_or("");

@@ -127,7 +127,7 @@ TEST_F(AchievementsManagerTest, AFileOfAnotherShapeIsFittedAndKeepsItsFinds) {
         EXPECT_TRUE(AchievementsManager::VerifyTrophyTierUnlocked(0));
         EXPECT_TRUE(record().Star(1, 2, 3).collected);
         EXPECT_EQ(record().stickersCollectedSaveData[12].collected, true);
-        EXPECT_TRUE(run.engine().log().contains(std::string("achievements.json: kept the defaults of ") + c.field));
+        EXPECT_TRUE(run.engine().log().contains(std::string("achievements.json read in part (the rest keeps its defaults): ") + c.field));
         const auto kept = engine::KeptCopies::of(data.file("achievements.json"));
         ASSERT_EQ(kept.size(), c.copyKept ? 1u : 0u);
         if (c.copyKept) {

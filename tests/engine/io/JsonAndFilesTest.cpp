@@ -129,7 +129,7 @@ TEST(JsonRecordTest, UnfitFieldsFallBackOneByOneAndAreReported) {
     EXPECT_TRUE(mixed.fellBack[0].lost);
     EXPECT_EQ(mixed.fellBack[2].why, "is missing");
     EXPECT_FALSE(mixed.fellBack[2].lost);
-    EXPECT_EQ(mixed.fellBack[7].why, "has 4 entries, not 3; the last 1 were dropped");
+    EXPECT_EQ(mixed.fellBack[7].why, "has 4 entries, not 3, the last 1 dropped");
     const auto overflowing = readJsonRecord<Placement>(cases[3].text);
     EXPECT_TRUE(overflowing.record->exists);
     EXPECT_EQ(overflowing.record->times, (std::vector<float>{1, 2}));
@@ -288,9 +288,9 @@ TEST_F(FileAccessTest, RecordFilesThatCannotServeAreLoggedOnceAndGiveNoRecord) {
     ASSERT_TRUE(loaded.record);
     EXPECT_TRUE(loaded.record->exists);
     EXPECT_FLOAT_EQ(loaded.record->pauseTime, 2.5f);
-    EXPECT_TRUE(log.contains("record.json: kept the defaults of position (is missing); rotation (is missing); "
-                             "times (is missing); counts (is missing); pauseTime (is 1e+39, not a number within "
-                             "a float's range)"))
+    EXPECT_TRUE(log.contains("record.json read in part (the rest keeps its defaults): position is missing; rotation "
+                             "is missing; times is missing; counts is missing; pauseTime is 1e+39, not a number "
+                             "within a float's range; the file as it was is kept as record.json.repaired-"))
         << log.entries().back().message;
 }
 
