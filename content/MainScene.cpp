@@ -7,6 +7,7 @@
 #include "content/MenuCanvas.h"
 #include "content/PageMusic.h"
 #include "content/PageTargets.h"
+#include "content/PhotoContent.h"
 #include "content/ReadAloudContent.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
@@ -65,6 +66,7 @@ void buildMainScene(engine::Scene& scene) {
     const engine::SceneObject& master = *scene.engine().find("Master");
     buildReadAloud(scene, *scene.engine().find("Master"), *scene.engine().find("Menus"), *menus.buttonFunctions,
                    settingsManager.appAudioMixer);
+    buildPhotoButton(*scene.engine().find("Menus"), settingsManager.appAudioMixer);
     addPageMusic(*scene.engine().find("Master"), buildMusic(scene));
     buildHuntPages(*scene.engine().find("Master"),
                    {menus.hunt.indicator, menus.hunt.curtains, &cameraView,

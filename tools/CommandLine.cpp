@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 line.dataDir = path("a folder");
             else if (arg == "--cache-dir")
                 line.cacheDir = value();
+            else if (arg == "--pictures-dir")
+                line.picturesDir = path("a folder");
             else if (arg == "--headless")
                 line.headless = true;
             else if (arg == "--scenario")
@@ -110,6 +112,8 @@ void CommandLine::printHelp(std::ostream& out) {
            "\n"
            "  --data-dir DIR     where settings and saves live (default: the user's data folder)\n"
            "  --cache-dir DIR    where the tracker keeps page features (default: the user's cache folder)\n"
+           "  --pictures-dir DIR where the camera button keeps photos (default: XDG_PICTURES_DIR or\n"
+           "                     ~/Pictures; headless: DATA/Pictures, so that tests keep theirs apart)\n"
            "  --headless         no window; fixed frames of 1/35 s\n"
            "  --scenario FILE    run a scenario file against the started app (implies --headless)\n"
            "  --frames N         stop after N frames\n"

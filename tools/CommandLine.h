@@ -18,6 +18,7 @@ struct CommandLine {
     bool help = false;
     bool demo = false;
     std::string screenshotDir;
+    std::string picturesDir;  // where photos go; empty: the user's pictures folder (headless: DATA/Pictures)
     std::string record;  // a scenario file the session is written to
     int every = 1;
     // Where the pages are seen: the virtual camera unless one of these is given (scenarios always

@@ -1,6 +1,8 @@
 #include "tools/FrontEndRun.h"
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -8,7 +10,11 @@
 #include "content/PageTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/frontend/DesktopFrontEnd.h"
+#include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/ScreenshotSystem.h"
+#include "engine/photo/FolderPictureSaver.h"
+#include "engine/photo/Photos.h"
+#include "engine/render/Screen.h"
 #include "tools/AppLauncher.h"
 #include "tools/CameraChoice.h"
 #include "tools/CameraPictures.h"
@@ -19,6 +25,29 @@
 #include "tracking/TrackerSystem.h"
 #include "tracking/camera/CameraTrackerSource.h"
 
+namespace {
+
+// What the camera shows behind the scene in headless pictures: the camera's picture, or without a
+// camera tracker the page in view lying on the desk.
+std::function<engine::TextureHandle()> headlessBackground(AppLauncher& app) {
+    if (const tracking::CameraTrackerSource* camera = app.camera()) {
+        auto live = std::make_shared<LiveCameraPicture>(*camera);
+        return [live] { return live->current(); };
+    }
+    auto paper = std::make_shared<PagePaperPictures>();
+    engine::Engine& engine = app.engine();
+    return [paper, &engine] { return paper->current(engine); };
+}
+
+engine::Photos::Stamp localTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace
+
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every) {
     auto& shots = app.engine().system<engine::ScreenshotSystem>();
     try {
@@ -27,15 +56,31 @@ bool startScreenshots(AppLauncher& app, const std::string& directory, int every)
         std::cerr << "muddle: cannot take screenshots: " << error.what() << "\n";
         return false;
     }
-    if (const tracking::CameraTrackerSource* camera = app.camera()) {
-        auto live = std::make_shared<LiveCameraPicture>(*camera);
-        shots.setBackgroundSource([live] { return live->current(); });
-    } else {
-        auto paper = std::make_shared<PagePaperPictures>();
-        engine::Engine& engine = app.engine();
-        shots.setBackgroundSource([paper, &engine] { return paper->current(engine); });
-    }
+    shots.setBackgroundSource(headlessBackground(app));
     return true;
+}
+
+void startPhotos(AppLauncher& app, const std::string& folder, bool headless) {
+    engine::Photos& photos = app.engine().system<engine::Photos>();
+    if (!folder.empty()) photos.setSaver(std::make_unique<engine::FolderPictureSaver>(folder));
+    if (!headless) {
+        photos.setClock(localTime);
+        return;  // the window takes the photo after it has drawn the frame
+    }
+    // Drawn offscreen at the engine's screen size, the first time a photo is asked for.
+    auto view = std::make_shared<std::unique_ptr<engine::OffscreenView>>();
+    engine::Engine& engine = app.engine();
+    photos.setGrabber([view, &engine, background = headlessBackground(app)]() -> engine::PixelImage {
+        const engine::Screen& screen = engine.system<engine::Screen>();
+        try {
+            if (!*view || (*view)->width() != screen.width || (*view)->height() != screen.height)
+                *view = std::make_unique<engine::OffscreenView>(screen.width, screen.height);
+        } catch (const std::runtime_error& error) {
+            engine.log().warning(std::string("Photo: no offscreen picture (") + error.what() + ")");
+            return {};
+        }
+        return (*view)->render(engine, background(), false);
+    });
 }
 
 void showLoadingScreen(AppLauncher& app) {
@@ -100,6 +145,9 @@ int runWindowedApp(AppLauncher& app, const CommandLine& options) {
         }
         return !options.frames || frame++ < *options.frames;
     };
+    engine::Photos& photos = app.engine().system<engine::Photos>();
+    window.wantsScenePicture = [&photos] { return photos.wantsPicture(); };
+    window.scenePicture = [&photos](const engine::PixelImage& picture) { photos.deliver(picture); };
     try {
         return engine::DesktopFrontEnd::runWindowed(app.engine(), window, perFrame);
     } catch (const std::runtime_error& error) {

@@ -15,6 +15,10 @@ struct CommandLine;
 // offscreen context can be made.
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every);
 
+// Photos from the camera button, kept as PNG files in `folder` (none kept when it is empty): drawn
+// offscreen in a headless run, by the window after each frame it drew otherwise.
+void startPhotos(AppLauncher& app, const std::string& folder, bool headless);
+
 // With screenshots on, also a picture of the loading screen, whatever --every says.
 void showLoadingScreen(AppLauncher& app);
 

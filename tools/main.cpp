@@ -16,6 +16,7 @@
 
 #ifdef MUDDLE_HAS_FRONTEND
 #include "engine/frontend/DesktopFrontEnd.h"
+#include "engine/photo/FolderPictureSaver.h"
 #include "tools/FrontEndRun.h"
 #endif
 #ifdef MUDDLE_HAS_BOOK_COMMAND
@@ -128,6 +129,11 @@ int runApp(const CommandLine& options) {
 
 #ifdef MUDDLE_HAS_FRONTEND
     if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every)) return 1;
+    startPhotos(app,
+                !options.picturesDir.empty() ? options.picturesDir
+                : headless                    ? dataDir + "/Pictures"
+                                              : engine::FolderPictureSaver::picturesFolder(),
+                headless);
     if (options.demo) showLoadingScreen(app);
     if (!headless) {
         const int windowStatus = runWindowedApp(app, options);

@@ -11,6 +11,7 @@
 #include "engine/frontend/DrawListRenderer.h"
 #include "engine/frontend/FramePacer.h"
 #include "engine/frontend/SceneCollector.h"
+#include "engine/frontend/RenderTarget.h"
 #include "engine/frontend/ScreenshotSystem.h"
 #include "engine/frontend/TableTop.h"
 #include "engine/frontend/WindowContext.h"
@@ -150,6 +151,16 @@ int DesktopFrontEnd::runWindowed(Engine& engine, const WindowOptions& options, c
         window.bindDefaultFramebuffer();
         const WindowContext::Size pixels = window.drawableSize();
         renderer.render(list, pixels.width, pixels.height);
+        if (options.wantsScenePicture && options.scenePicture && options.wantsScenePicture()) {
+            DrawList scene = list;
+            collector.collect(engine, scene, false);
+            scene.background = list.background;
+            RenderTarget target(size.width, size.height);
+            target.bind();
+            renderer.render(scene);
+            options.scenePicture(target.readPixels());
+            window.bindDefaultFramebuffer();
+        }
         window.swap();
         if (options.windowTitle) {
             if (std::string title = options.windowTitle(); title != shownTitle) {

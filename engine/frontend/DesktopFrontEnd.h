@@ -7,6 +7,7 @@
 
 #include "engine/frontend/DrawList.h"
 #include "engine/frontend/PagePicker.h"
+#include "engine/frontend/PixelImage.h"
 #include "engine/frontend/WindowInput.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ public:
         // The window's title after each frame, when given; otherwise, with page targets, the
         // title names the page the picker chose.
         std::function<std::string()> windowTitle;
+        // When it says so after a frame, that frame is drawn once more without the screen-overlay
+        // canvases, at the window's size, and handed to `scenePicture` (a photo of the scene).
+        std::function<bool()> wantsScenePicture;
+        std::function<void(const PixelImage&)> scenePicture;
     };
 
     // True where a window can open (an X11 or Wayland display, or an SDL video driver, is named).

@@ -18,9 +18,9 @@ OffscreenView::~OffscreenView() {
     }
 }
 
-PixelImage OffscreenView::render(Engine& engine, TextureHandle background) {
+PixelImage OffscreenView::render(Engine& engine, TextureHandle background, bool withOverlay) {
     context_.makeCurrent();
-    collector_.collect(engine, list_);
+    collector_.collect(engine, list_, withOverlay);
     list_.background = std::move(background);
     target_.bind();
     renderer_.render(list_);

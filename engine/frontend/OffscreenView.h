@@ -17,8 +17,9 @@ public:
     OffscreenView(const OffscreenView&) = delete;
     OffscreenView& operator=(const OffscreenView&) = delete;
 
-    // The current frame, top row first, over `background` (the camera picture; none: clear colour).
-    PixelImage render(Engine& engine, TextureHandle background = nullptr);
+    // The current frame, top row first, over `background` (the camera picture; none: clear colour);
+    // without the screen-overlay canvases when `withOverlay` is false.
+    PixelImage render(Engine& engine, TextureHandle background = nullptr, bool withOverlay = true);
     int width() const { return target_.width(); }
     int height() const { return target_.height(); }
 

@@ -52,7 +52,7 @@ TextStyle styleOf(const TextFields& text, Color color, float scale) {
 
 }  // namespace
 
-void SceneCollector::collect(Engine& engine, DrawList& list) {
+void SceneCollector::collect(Engine& engine, DrawList& list, bool withOverlay) {
     list.meshes.clear();
     list.sprites.clear();
     list.particles.clear();
@@ -60,7 +60,7 @@ void SceneCollector::collect(Engine& engine, DrawList& list) {
     list.ui.clear();
     list.camera.reset();
     collectWorld(engine, list);
-    collectOverlay(engine, list);
+    if (withOverlay) collectOverlay(engine, list);
     pictures_.prune();
 }
 

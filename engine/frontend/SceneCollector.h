@@ -10,10 +10,11 @@ class Material;
 
 // Fills a draw list with what the engine shows this frame: the main camera's view of every
 // active renderer, particle system and 3D text, and the screen-overlay canvases laid out for
-// the list's width × height. The list's background is left to the caller (the camera picture).
+// the list's width × height (unless `withOverlay` is false: a photo of the scene without the app's
+// buttons). The list's background is left to the caller (the camera picture).
 class SceneCollector {
 public:
-    void collect(Engine& engine, DrawList& list);
+    void collect(Engine& engine, DrawList& list, bool withOverlay = true);
 
 private:
     void collectWorld(Engine& engine, DrawList& list);
