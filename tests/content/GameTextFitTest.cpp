@@ -18,6 +18,7 @@
 #include "engine/frontend/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/GameHowToLines.h"
 #include "localization/LanguageHub.h"
 #include "localization/TranslatorScript.h"
 
@@ -105,6 +106,10 @@ protected:
         return out.str();
     }
 
+    const engine::SceneObject* pageNamed(const std::string& target) const {
+        return *std::find_if(pages.begin(), pages.end(), [&](auto* p) { return p->parent()->name() == target; });
+    }
+
     static engine::Rect screenRectOf(const engine::SceneObject& page, const std::string& path) {
         const engine::SceneObject* found = page.find(path);
         if (!found) throw std::runtime_error("no " + path);
@@ -162,6 +167,31 @@ TEST_F(GameTextFitTest, EveryGameTextFitsItsBoxInEveryLanguage) {
     EXPECT_GT(checked, 7 * 60) << "every window of every game was reached";
 }
 
+// A child learns each game from its start window: one line under the description says what to do.
+TEST_F(GameTextFitTest, EachStartWindowSaysWhatToDoInEveryLanguage) {
+    const struct {
+        const char* page;
+        const char* line;
+        const char* key;
+    } windows[] = {
+        {"Page09", "GameCanvas/Display/PreGame/Panel/HowTo", game_how_to::kMatchIt},
+        {"Page11", "Ui/StartMenu/Panel/HowTo", game_how_to::kPartyPopper},
+        {"Page13", "GameCanvas/StartMenu/Panel/HowTo", game_how_to::kZombies},
+        {"Page15", "GameCanvas/StartWindow/Panel/HowTo", game_how_to::kPlatformer},
+    };
+    for (const auto& window : windows) {
+        const engine::SceneObject* page = pageNamed(window.page);
+        const engine::SceneObject* line = page->find(window.line);
+        ASSERT_NE(line, nullptr) << window.page;
+        EXPECT_EQ(line->getComponent<TranslatorScript>()->plaintextKey, window.key);
+        for (const auto& [language, table] : LanguageHub::languages) {
+            const TextFormatInfo* entry = table->find(window.key);
+            ASSERT_NE(entry, nullptr) << language;
+            EXPECT_FALSE(entry->outputText.empty()) << language;
+        }
+    }
+}
+
 // Heads-up and window labels that read as a pair: a title, then its value.
 struct Pair {
     const char* page;
@@ -196,8 +226,7 @@ TEST_F(GameTextFitTest, TitlesComeBeforeTheirValuesInTheLanguagesReadingDirectio
         for (engine::SceneObject* page : pages) page->setActive(true);
         player.step();
         for (const Pair& pair : kPairs) {
-            const engine::SceneObject* page =
-                *std::find_if(pages.begin(), pages.end(), [&](auto* p) { return p->parent()->name() == pair.page; });
+            const engine::SceneObject* page = pageNamed(pair.page);
             const engine::Rect title = screenRectOf(*page, pair.title);
             const engine::Rect value = screenRectOf(*page, pair.value);
             const float across = value.center().x - title.center().x;
