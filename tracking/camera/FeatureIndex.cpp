@@ -1,5 +1,6 @@
 #include "tracking/camera/FeatureIndex.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <random>
@@ -35,37 +36,60 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
 
 }  // namespace
 
+std::size_t FeatureIndex::memoryBytes() const {
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) + bits_.total() + firstRow_.capacity() * sizeof(int) +
+                        points_.capacity() * sizeof(cv::Point2f) + keyBits_.capacity() * sizeof(keyBits_[0]);
+    for (const auto& start : bucketStart_) bytes += start.capacity() * sizeof(std::uint32_t);
+    for (const auto& items : bucketItems_) bytes += items.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+cv::Mat FeatureIndex::descriptorsOf(int target) const {
+    const auto t = static_cast<std::size_t>(target);
+    return bits_.rowRange(firstRow_.at(t), firstRow_.at(t + 1));
+}
+
 int FeatureIndex::distance(const std::uint8_t* a, const std::uint8_t* b) { return hamming(packBits(a), packBits(b)); }
 
 std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
     std::uint32_t k = 0;
-    for (std::uint16_t b : keyBits_[static_cast<std::size_t>(table)])
-        k = (k << 1) | ((d[b >> 3] >> (b & 7)) & 1u);
+    const auto& bits = keyBits_[static_cast<std::size_t>(table)];
+    for (int i = 0; i < keyBitCount_; ++i) k = (k << 1) | ((d[bits[static_cast<std::size_t>(i)] >> 3] >> (bits[static_cast<std::size_t>(i)] & 7)) & 1u);
     return k;
 }
 
 void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
                          const std::vector<std::vector<cv::Point2f>>& points) {
     entries_.clear();
-    bits_.clear();
     points_.clear();
-    for (std::size_t t = 0; t < descriptors.size(); ++t)
+    firstRow_.assign(1, 0);
+    for (std::size_t t = 0; t < descriptors.size(); ++t) {
         for (int r = 0; r < descriptors[t].rows; ++r) {
             entries_.push_back({static_cast<int>(t), r});
-            bits_.push_back(packBits(descriptors[t].ptr<std::uint8_t>(r)));
             points_.push_back(points[t][static_cast<std::size_t>(r)]);
         }
+        firstRow_.push_back(static_cast<int>(entries_.size()));
+    }
+    bits_.create(static_cast<int>(entries_.size()), 32, CV_8U);
+    for (std::size_t t = 0; t < descriptors.size(); ++t)
+        if (descriptors[t].rows > 0) descriptors[t].copyTo(bits_.rowRange(firstRow_[t], firstRow_[t + 1]));
 
+    keyBitCount_ = kMinKeyBits;
+    while (keyBitCount_ < kMaxKeyBits && double(entries_.size()) / double(1u << keyBitCount_) > 1.5 * kEntriesPerBucket)
+        ++keyBitCount_;
+    maxBucket_ = static_cast<std::uint32_t>(std::max(
+        48.0, kFullBucket * double(entries_.size()) / double(1u << keyBitCount_)));
     // A fixed seed: the same pictures always give the same index.
     std::mt19937 rng(20261223u);
     keyBits_.assign(kTables, {});
     bucketStart_.assign(kTables, {});
     bucketItems_.assign(kTables, {});
-    const std::size_t buckets = std::size_t{1} << kKeyBits;
+    const std::size_t buckets = std::size_t{1} << keyBitCount_;
     for (int t = 0; t < kTables; ++t) {
         auto& chosen = keyBits_[static_cast<std::size_t>(t)];
         std::array<bool, 256> used{};
-        for (auto& b : chosen) {
+        for (int i = 0; i < keyBitCount_; ++i) {
+            auto& b = chosen[static_cast<std::size_t>(i)];
             do b = static_cast<std::uint16_t>(rng() % 256u);
             while (used[b]);
             used[b] = true;
@@ -103,10 +127,10 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
             const std::uint32_t k = key(t, d);
             const auto& start = bucketStart_[static_cast<std::size_t>(t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
-            if (start[k + 1] - start[k] > kMaxBucket) continue;
+            if (start[k + 1] - start[k] > maxBucket_) continue;
             for (std::uint32_t i = start[k]; i < start[k + 1]; ++i) {
                 const std::uint32_t item = items[i];
-                const int dist = hamming(qb, bits_[item]);
+                const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
                 if (!allowed.empty() && !allowed[static_cast<std::size_t>(entries_[item].target)]) continue;
                 if (dist < best) {

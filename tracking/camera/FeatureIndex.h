@@ -36,25 +36,41 @@ public:
                const std::vector<bool>& allowed = {}) const;
 
     std::size_t size() const { return entries_.size(); }
+    // Target t's descriptors as the index keeps them: rows of its own matrix, shared, so that a
+    // database need not keep a copy of its own.
+    cv::Mat descriptorsOf(int target) const;
+    // Whether a matrix is (part of) the index's own.
+    bool holds(const cv::Mat& m) const { return m.u != nullptr && m.u == bits_.u; }
+    // The bytes the index holds.
+    std::size_t memoryBytes() const;
 
     // Bits in which two descriptors (32 bytes each) differ.
     static int distance(const std::uint8_t* a, const std::uint8_t* b);
 
 private:
     static constexpr int kTables = 12;
-    static constexpr int kKeyBits = 14;
-    // Buckets this full hold the plain patterns many corners share; they tell nothing apart.
-    static constexpr std::uint32_t kMaxBucket = 48;
+    // Keys grow with the index, a bit for each doubling, so that a bucket holds about as many
+    // entries whatever the number of targets: 14 bits for the book's 28 pages.
+    static constexpr int kMinKeyBits = 14;
+    static constexpr int kMaxKeyBits = 22;
+    static constexpr double kEntriesPerBucket = 5.5;
+    // Buckets this many times fuller than the mean hold the plain patterns many corners share;
+    // they tell nothing apart (48 entries for the book's pages).
+    static constexpr double kFullBucket = 8.5;
 
     std::uint32_t key(int table, const std::uint8_t* descriptor) const;
 
     std::vector<Entry> entries_;
-    std::vector<std::array<std::uint64_t, 4>> bits_;
+    // Every target's descriptors, one row an entry, side by side as the lookups read them.
+    cv::Mat bits_;
+    std::vector<int> firstRow_;  // per target, and one past the last
     std::vector<cv::Point2f> points_;
-    std::vector<std::array<std::uint16_t, kKeyBits>> keyBits_;  // per table
+    int keyBitCount_ = kMinKeyBits;
+    std::uint32_t maxBucket_ = 48;
+    std::vector<std::array<std::uint16_t, kMaxKeyBits>> keyBits_;  // per table, keyBitCount_ used
     std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^kKeyBits + 1
     // Per table, the entry numbers of each bucket side by side; the descriptors are kept once,
-    // in `bits_`.
+    // by their targets.
     std::vector<std::vector<std::uint32_t>> bucketItems_;
 };
 

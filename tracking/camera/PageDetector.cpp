@@ -21,6 +21,11 @@ constexpr int kMinSearchSide = 48;
 
 PageDetector::PageDetector(std::shared_ptr<const TargetDatabase> database, DetectorSettings settings)
     : database_(std::move(database)), settings_(settings) {
+    // On a logarithmic scale of targets, from the book's ratio to the library's.
+    const double t = std::clamp(std::log(double(std::max(1, database_->size())) / settings_.bookTargets) /
+                                    std::log(double(settings_.libraryTargets) / settings_.bookTargets),
+                                0.0, 1.0);
+    ratio_ = static_cast<float>(settings_.ratio + t * (settings_.libraryRatio - settings_.ratio));
     OrbSettings orb;
     orb.features = settings_.frameFeatures;
     orb.levels = settings_.frameLevels;
@@ -69,7 +74,7 @@ void PageDetector::findFeatures(cv::ORB& orb, const cv::Mat& seen, double scale)
 }
 
 std::optional<PageDetection> PageDetector::search(const cv::Mat& grey, const std::vector<bool>& allowed) {
-    database_->index().match(descriptors_, settings_.maxDistance, settings_.ratio, matches_, allowed);
+    database_->index().match(descriptors_, settings_.maxDistance, ratio_, matches_, allowed);
     std::vector<int> votes(static_cast<std::size_t>(database_->size()), 0);
     for (const auto& m : matches_) ++votes[static_cast<std::size_t>(m.target)];
     std::vector<int> order(votes.size());

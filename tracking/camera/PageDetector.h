@@ -31,7 +31,13 @@ struct DetectorSettings {
     int minCornersToLookAgain = 16;
     double frameScale = 1.0;  // features are found on the image scaled by this
     int maxDistance = 64;
+    // A match must be this much nearer than its nearest rival: `ratio` over a book of pages,
+    // easing to `libraryRatio` over `libraryTargets` and more, among which a rival lies nearer
+    // by chance (the index's keys grow with it, see FeatureIndex).
     float ratio = 0.8f;
+    float libraryRatio = 0.9f;
+    int bookTargets = 30;
+    int libraryTargets = 1000;
     int minMatches = 4;
     // A fit on fewer than minInliers is a guess (a homography on minSeedInliers, or else an
     // affine fit on minAffineInliers) grown by matching the image's corners within guidedRadius
@@ -81,6 +87,7 @@ private:
 
     std::shared_ptr<const TargetDatabase> database_;
     DetectorSettings settings_;
+    float ratio_;  // for this database's number of targets
     cv::Ptr<cv::ORB> orb_;
     cv::Ptr<cv::ORB> lowContrastOrb_;
     std::vector<cv::KeyPoint> keypoints_;

@@ -305,7 +305,21 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
         points.push_back(d.featurePoints);
     }
     db->index_.build(descriptors, points);
+    // Each target's descriptors are kept once, by the index.
+    descriptors.clear();
+    for (std::size_t t = 0; t < db->targets_.size(); ++t)
+        db->targets_[t].descriptors = db->index_.descriptorsOf(static_cast<int>(t));
     return db;
+}
+
+std::size_t TargetDatabase::memoryBytes() const {
+    std::size_t bytes = index_.memoryBytes();
+    for (const TargetDescription& t : targets_) {
+        bytes += t.working.total();
+        if (!index_.holds(t.descriptors)) bytes += t.descriptors.total();
+        bytes += (t.featurePoints.capacity() + t.followPoints.capacity()) * sizeof(cv::Point2f) + t.name.capacity();
+    }
+    return bytes;
 }
 
 int TargetDatabase::indexOf(std::string_view name) const {

@@ -40,6 +40,8 @@ public:
     // -1 when there is no target of that name.
     int indexOf(std::string_view name) const;
     const FeatureIndex& index() const { return index_; }
+    // The bytes the targets' descriptions and the index hold.
+    std::size_t memoryBytes() const;
 
     // Working resolution: pictures are described at this height, the size of a page that fills
     // a 480-line camera image.
