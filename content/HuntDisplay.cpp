@@ -80,9 +80,9 @@ SceneObject& buildTierSelector(SceneObject& window, UITrophyTierIndicator& indic
             buttons.SetTrophyTier(tier);
             curtains.ResetEyeSpy();
         });
-        engine::Image& plate =
-            addPicture(choice.object(), "Plate", {0.5f, 0.5f}, {0, 0}, {210, 210}, pictures.round);
-        plate.color = tierColor(tier);
+        // The plate's own picture is in its metal: the selector shows it untinted while open.
+        engine::Image& plate = addPicture(choice.object(), "Plate", {0.5f, 0.5f}, {0, 0}, {210, 210},
+                                          pictures.plates[std::size_t(tier)]);
         plate.raycastTarget = false;
         SceneObject& text = uiChild(plate.object(), "Text", {0.5f, 0.5f}, {0, 0}, {200, 80}).object();
         addTranslatedLabel(text, kTierKeys[tier], kHuntTextColor);

@@ -1,6 +1,7 @@
 #include "content/HuntPages.h"
 
 #include <array>
+#include <string_view>
 
 #include "content/HuntAnimations.h"
 #include "content/assets/HuntPictures.h"
@@ -64,6 +65,23 @@ constexpr HuntPage kHuntPages[] = {
 // middle of the screen where the hunt's indicator sits. Each page uses three of them.
 constexpr Vec3 kNooks[] = {{-5.5f, 0, -7}, {5.5f, 0, -6},  {-6, 0, 2},    {6, 0, 4},    {-2.5f, 0, -8.5f},
                            {3, 0, -9},     {-6, 0, -2.5f}, {6, 0, -1.5f}, {-5, 0, 7.5f}};
+// Items whose page's figures would stand between them and the reader in their nook: each sits a
+// little way off instead, where it shows from the reader's view and as the phone tilts.
+struct MovedItem {
+    const char* target;
+    int tier;
+    Vec3 place;
+};
+constexpr MovedItem kMovedItems[] = {
+    {"BiopicPage", 0, {4, 0, 4.5f}},  // behind the tree's crown
+    {"Page23", 2, {7, 0, 1}},         // under the toy's tube
+    {"Page27", 0, {3.5f, 0, 0.5f}},   // behind a pupil
+    {"Page29", 0, {-5, 0, 6}},        // under the swing's bar
+    {"Page33", 1, {3.5f, 0, 4}},      // behind the tree's crown
+    {"Page33", 2, {-5, 0, -0.5f}},    // behind the watering can
+    {"Page41", 0, {5, 0, 4}},         // behind the reading lamp's table
+    {"Page49", 2, {-7, 0, 3.5f}},     // behind the chameleon
+};
 constexpr const char* kTierNames[] = {"Bronze", "Silver", "Gold"};
 constexpr Vec3 kItemSize{1.8f, 1.6f, 1.8f};
 
@@ -249,7 +267,11 @@ void buildHuntPages(SceneObject& master, const HuntWiring& wiring) {
         scene.eyeSpyUI = wiring.indicator ? &wiring.indicator->object() : nullptr;
         scene.curtainsScript = wiring.curtains;
         // Pages take their nooks in turn, so every nook holds items of every tier somewhere.
-        const auto nook = [pageIndex](int tier) { return kNooks[(pageIndex + 3 * tier) % 9]; };
+        const auto nook = [pageIndex, &page](int tier) {
+            for (const MovedItem& moved : kMovedItems)
+                if (moved.tier == tier && std::string_view(moved.target) == page.target) return moved.place;
+            return kNooks[(pageIndex + 3 * tier) % 9];
+        };
         for (int tier = 0; tier < 3; ++tier)
             scene.hiddenObjects[static_cast<std::size_t>(tier)] = &buildHiddenObject(
                 eyeSpy, page.byTier[static_cast<std::size_t>(tier)], tier, nook(tier), wiring);

@@ -19,6 +19,10 @@ Color darker(Color c, float by = 0.65f) {
     return {c.r * by, c.g * by, c.b * by, c.a};
 }
 
+Color lighter(Color c, float by = 0.45f) {
+    return Color::lerp(c, Color(1, 1, 1, c.a), by);
+}
+
 // A face: skin, hair in the person's colour, eyes and a smile.
 void face(SpritePainter& p, Color hair, bool longHair) {
     if (longHair) p.fill(P::box({0.5f, 0.45f}, {0.36f, 0.3f}, 0.15f), hair);
@@ -123,7 +127,7 @@ Color tierColor(int tier) {
         case 0:
             return Color::fromBytes(205, 127, 50);
         case 1:
-            return Color::fromBytes(189, 195, 199);
+            return Color::fromBytes(176, 192, 212);
         default:
             return Color::fromBytes(253, 203, 40);
     }
@@ -147,10 +151,19 @@ HuntPictures HuntPictures::draw() {
                                    .fill(P::box({0.5f, 0.5f}, {0.47f, 0.3f}, 0.2f), Color(1, 1, 1, 0.85f))
                                    .fill(P::box({0.5f, 0.5f}, {0.47f, 0.3f}, 0.2f), metal, 0.04f)
                                    .sprite();
+        // A found star: a dark rim, the metal, and a glint, so that it stands out from an empty one.
         out.stars[slot] = SpritePainter()
-                              .fill(P::star({0.5f, 0.5f}, 0.46f, 0.2f), darker(metal))
-                              .fill(P::star({0.5f, 0.5f}, 0.38f, 0.16f), metal)
+                              .fill(P::star({0.5f, 0.5f}, 0.48f, 0.21f), darker(metal, 0.45f))
+                              .fill(P::star({0.5f, 0.5f}, 0.39f, 0.165f), metal)
+                              .fill(P::star({0.47f, 0.55f}, 0.16f, 0.07f), lighter(metal))
+                              .fill(P::circle({0.4f, 0.63f}, 0.05f), Color(1, 1, 1, 0.9f))
                               .sprite();
+        // The tier selector's plate, in its metal: the code shows it untinted (white) when open.
+        out.plates[slot] = SpritePainter()
+                               .fill(P::box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.12f), darker(metal, 0.6f))
+                               .fill(P::box({0.5f, 0.5f}, {0.43f, 0.43f}, 0.1f), metal)
+                               .fill(P::box({0.5f, 0.7f}, {0.38f, 0.16f}, 0.08f), lighter(metal))
+                               .sprite();
         out.trophies[slot] = trophy(metal);
         for (int type = 0; type < 5; ++type) {
             const int icon = type == 0 ? tier : type + 2;  // a Special sticker shows one of the three friends
@@ -159,7 +172,11 @@ HuntPictures HuntPictures::draw() {
         }
     }
     const Color shadow(0, 0, 0, 0.25f);
-    out.emptyStar = SpritePainter().fill(P::star({0.5f, 0.5f}, 0.42f, 0.18f), shadow).sprite();
+    // An empty star is hollow: a faint shape inside a dark outline.
+    out.emptyStar = SpritePainter()
+                        .fill(P::star({0.5f, 0.5f}, 0.42f, 0.18f), Color(0, 0, 0, 0.1f))
+                        .fill(P::star({0.5f, 0.5f}, 0.42f, 0.18f), Color(0, 0, 0, 0.3f), 0.03f)
+                        .sprite();
     out.emptyTrophy = trophy(shadow);
     out.emptySticker = SpritePainter().fill(P::circle({0.5f, 0.5f}, 0.45f), shadow).sprite();
     out.glow = SpritePainter()

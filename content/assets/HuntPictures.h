@@ -18,7 +18,7 @@ engine::Color tierColor(int tier);
 
 // Every picture of the hunt's display and of the achievements menu, drawn once per main scene.
 struct HuntPictures {
-    std::array<SpriteRef, 3> lenses, handles, starFrames, stars, trophies;
+    std::array<SpriteRef, 3> lenses, handles, starFrames, stars, trophies, plates;
     // Felix, Mira, Oren, glasses, horse, horseshoe, top hat.
     std::array<SpriteRef, 7> hintIcons;
     // By sticker index: tier + 3 × type.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/ContentScenes.h"
 #include "content/HuntPages.h"
@@ -13,13 +16,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "eyespy/HiddenItemScene.h"
 #include "eyespy/HiddenItemScript.h"
 #include "eyespy/UITrophyTierIndicator.h"
+#include "progress/AchievementsManager.h"
 #include "progress/TrophyElementController.h"
 #include "progress/UIHighScoreDisplay.h"
+#include "tests/content/SightLines.h"
 #include "tracking/ScriptedTrackerSource.h"
 #include "tracking/TrackerSystem.h"
 
@@ -122,6 +129,91 @@ TEST_F(HuntContentTest, EveryHiddenItemLiesInViewAndClearOfTheDisplayOnceTheHunt
             EXPECT_LT(point.y, screen.y * 0.9f);
             EXPECT_FALSE(ui.isPointerOverUI(engine::Vec2{point.x, point.y}));
         }
+}
+
+
+// A drawn part of a page: its mesh in unit space and where its object stands.
+struct DrawnPart {
+    engine::PrimitiveType mesh;
+    const engine::Transform* transform;
+};
+
+std::optional<engine::PrimitiveType> meshOf(const engine::SceneObject& object) {
+    if (const auto* mesh = object.getComponent<engine::MeshRenderer>()) return mesh->mesh;
+    if (const auto* skinned = object.getComponent<engine::SkinnedMeshRenderer>()) return skinned->mesh;
+    return std::nullopt;
+}
+
+// Every drawn part under `root`, shown or not, that `keep` lets through (with its subtree).
+void collectParts(const engine::SceneObject& root, std::vector<DrawnPart>& out,
+                  const std::function<bool(const engine::SceneObject&)>& keep) {
+    if (!keep(root)) return;
+    if (const auto mesh = meshOf(root)) out.push_back({*mesh, &root.transform()});
+    for (const engine::SceneObject* child : root.children()) collectParts(*child, out, keep);
+}
+
+// Where a reader looks from: the app's own view of a page, and that view tilted as a child tilts
+// the phone to look round something, each looking at the page's middle.
+std::vector<engine::Vec3> viewpoints(engine::Vec3 defaultView) {
+    std::vector<engine::Vec3> out{defaultView};
+    const float distance = defaultView.length();
+    constexpr float kDegrees = 3.14159265f / 180;
+    for (const auto& [yaw, elevation] : {std::pair{-20.f, 60.f}, {20.f, 60.f}, {0.f, 48.f}, {0.f, 72.f}}) {
+        const float e = elevation * kDegrees, a = yaw * kDegrees;
+        out.push_back({distance * std::cos(e) * std::sin(a), distance * std::sin(e),
+                       -distance * std::cos(e) * std::cos(a)});
+    }
+    return out;
+}
+
+TEST_F(HuntContentTest, EveryHiddenItemCanBeSeenFromTheReadersViewAndWhenThePhoneTilts) {
+    player.engine().find("Menus/DoYouHaveACopyMenu")->setActive(false);
+    const engine::Vec3 defaultView = engine::Camera::main(player.engine())->transform().position();
+    const std::vector<engine::Vec3> views = viewpoints(defaultView);
+    for (const std::string& page : content::huntPageNames()) {
+        engine::SceneObject& scene = *player.engine().find("Master/" + page + "/Scene");
+        for (int tier = 0; tier < 3; ++tier) {
+            const std::string name = std::string("Hidden") + (tier == 0 ? "Bronze" : tier == 1 ? "Silver" : "Gold");
+            SCOPED_TRACE(page + "/" + name);
+            AchievementsManager::achievementSaveData.currentTrophyTier = tier;
+            scene.setActive(true);
+            player.step();
+            const engine::SceneObject& item = *scene.find("EyeSpy/" + name);
+            ASSERT_TRUE(item.activeInHierarchy());
+            // What a child looks at: the middle of every part of the item.
+            std::vector<DrawnPart> itemParts;
+            collectParts(*item.find("Model"), itemParts, [](const engine::SceneObject&) { return true; });
+            ASSERT_FALSE(itemParts.empty());
+            // What may stand in the way: everything else shown on the page.
+            std::vector<DrawnPart> props;
+            collectParts(scene, props, [](const engine::SceneObject& o) {
+                return o.activeInHierarchy() && o.name() != "EyeSpy";
+            });
+            for (std::size_t v = 0; v < views.size(); ++v) {
+                int hidden = 0;
+                std::string by;
+                for (const DrawnPart& target : itemParts) {
+                    const engine::Vec3 point = target.transform->position();
+                    for (const DrawnPart& prop : props) {
+                        const engine::Mat4 toLocal = prop.transform->worldToLocalMatrix();
+                        const auto s = sightlines::entersAt(prop.mesh, toLocal.transformPoint(views[v]),
+                                                            toLocal.transformPoint(point));
+                        if (s && *s < 0.999f) {
+                            ++hidden;
+                            by = prop.transform->object().parent()->name() + "/" + prop.transform->object().name();
+                            break;
+                        }
+                    }
+                }
+                // From the reader's own view nothing of the item is hidden; tilted, most of it shows.
+                const int allowed = v == 0 ? 0 : static_cast<int>(itemParts.size()) / 4;
+                EXPECT_LE(hidden, allowed) << "view " << v << ": " << hidden << " of " << itemParts.size()
+                                           << " parts hidden, by " << by;
+            }
+            scene.setActive(false);
+            player.step();
+        }
+    }
 }
 
 }  // namespace
