@@ -66,7 +66,7 @@ void buildMainScene(engine::Scene& scene) {
     const engine::SceneObject& master = *scene.engine().find("Master");
     buildReadAloud(scene, *scene.engine().find("Master"), *scene.engine().find("Menus"), *menus.buttonFunctions,
                    settingsManager.appAudioMixer);
-    buildPhotoButton(*scene.engine().find("Menus"), settingsManager.appAudioMixer);
+    buildPhotoButton(*scene.engine().find("Menus"), *scene.engine().find("Master"), settingsManager.appAudioMixer);
     addPageMusic(*scene.engine().find("Master"), buildMusic(scene));
     buildHuntPages(*scene.engine().find("Master"),
                    {menus.hunt.indicator, menus.hunt.curtains, &cameraView,

@@ -47,14 +47,17 @@ std::shared_ptr<engine::AudioClip> shutterSound() {
 
 }  // namespace
 
-void buildPhotoButton(engine::SceneObject& menus, std::shared_ptr<engine::AudioMixer> mixer) {
+void buildPhotoButton(engine::SceneObject& menus, engine::SceneObject& master, std::shared_ptr<engine::AudioMixer> mixer) {
     engine::SceneObject& button = uiChild(menus, "PhotoButton", {0, 1}, {110, -300}, {170, 170}).object();
     addImage(button, kButtonColor);
     engine::Image& icon = addImage(uiChild(button, "Icon", {0.5f, 0.5f}, {0, 0}, {130, 130}).object(), Color::white());
     icon.sprite = cameraIcon();
     icon.raycastTarget = false;
-    auto& script = button.addComponent<PhotoButtonScript>();
-    auto& shutter = button.addComponent<engine::AudioSource>();
+    engine::SceneObject& photo = menus.createChild("Photo");
+    auto& script = photo.addComponent<PhotoButtonScript>();
+    script.photoButton = &button;
+    script.master = &master;
+    auto& shutter = photo.addComponent<engine::AudioSource>();
     shutter.playOnAwake = false;
     shutter.ignoreListenerPause = true;
     if (mixer) shutter.outputAudioMixerGroup = mixer->findGroup("SoundEffects");
@@ -62,6 +65,8 @@ void buildPhotoButton(engine::SceneObject& menus, std::shared_ptr<engine::AudioM
     script.shutterSound = shutterSound();
     auto& click = button.addComponent<engine::Button>();
     click.onClick.add([&script] { script.TakePhoto(); });
+    // Under the hunt's display and every menu window; the flash goes over everything.
+    button.setAsFirstSibling();
 
     engine::SceneObject& flash = uiChild(menus, "PhotoFlash", {0.5f, 0.5f}, {0, 0}, {0, 0}).object();
     fillParent(flash);

@@ -126,6 +126,9 @@ void buildReadAloud(engine::Scene& scene, engine::SceneObject& master, engine::S
         script.ToggleReading();
     });
     script.readButton = &button;
+    // Under the hunt's display and every menu window, which cover them while they are open.
+    button.setAsFirstSibling();
+    script.caption->object().setAsFirstSibling();
 }
 
 }  // namespace content

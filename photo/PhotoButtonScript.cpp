@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/PageInView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,7 @@ void PhotoButtonScript::TakePhoto() {
 }
 
 void PhotoButtonScript::onUpdate() {
+    if (photoButton && master) photoButton->setActive(!PageInView::isGamePage(*master, PageInView::shownPage(*master)));
     if (flashLeft_ <= 0) return;
     // Unscaled: a photo taken while a game is paused flashes all the same.
     flashLeft_ = std::max(0.0, flashLeft_ - time().unscaledDeltaTime());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/SettingsManager.h"
-#include "app/UIPageTargetBehavior.h"
+#include "app/PageInView.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -55,31 +55,11 @@ void ReadAloudScript::onStart() {
     if (readButton) readButton->setActive(false);
 }
 
-std::string ReadAloudScript::shownPage() const {
-    if (!master) return {};
-    for (std::size_t i = 0; i < master->childCount(); ++i) {
-        const engine::SceneObject& page = master->child(i);
-        if (page.childCount() > 0 && page.child(0).activeInHierarchy()) return page.name();
-    }
-    return {};
-}
-
-engine::SceneObject* ReadAloudScript::target(const std::string& page) const {
-    if (!master || page.empty()) return nullptr;
-    for (std::size_t i = 0; i < master->childCount(); ++i)
-        if (master->child(i).name() == page) return &master->child(i);
-    return nullptr;
-}
+std::string ReadAloudScript::shownPage() const { return master ? PageInView::shownPage(*master) : std::string(); }
 
 PrintedWordHighlight* ReadAloudScript::printedWords(const std::string& page) const {
-    engine::SceneObject* found = target(page);
+    engine::SceneObject* found = master ? PageInView::target(*master, page) : nullptr;
     return found ? found->getComponentInChildren<PrintedWordHighlight>(true) : nullptr;
-}
-
-bool ReadAloudScript::isGamePage(const std::string& page) const {
-    engine::SceneObject* found = target(page);
-    const auto* behaviour = found ? found->getComponent<UIPageTargetBehavior>() : nullptr;
-    return behaviour && behaviour->isGame;
 }
 
 void ReadAloudScript::onUpdate() {
@@ -91,7 +71,7 @@ void ReadAloudScript::onUpdate() {
         if (!shown.empty() && SettingsManager::appSettings.readPagesAloud) StartReading();
     }
     // Game pages keep that corner for their own buttons.
-    if (readButton) readButton->setActive(!shown.empty() && findStoryLine(shown) && !isGamePage(shown));
+    if (readButton) readButton->setActive(!shown.empty() && findStoryLine(shown) && !PageInView::isGamePage(*master, shown));
 
     if (reading_) {
         if (!voice || !voice->isPlaying()) {

@@ -62,9 +62,7 @@ private:
 
     // The target of the page whose scene is shown, empty for none.
     std::string shownPage() const;
-    engine::SceneObject* target(const std::string& page) const;
     PrintedWordHighlight* printedWords(const std::string& page) const;
-    bool isGamePage(const std::string& page) const;
     void light(int word);
     void duckMusic();
 
