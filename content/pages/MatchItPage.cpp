@@ -215,10 +215,10 @@ void buildPreGame(engine::SceneObject& display, MatchItUI& ui, MatchItGameManage
         addImage(uiChild(panel, "Principal", {0.5f, 0.5f}, {0, 285}, {280, 280}).object(), Color::white());
     principal.sprite = engine::Sprite::create(matchItPicture(display.engine(), 0));
     principal.preserveAspect = true;
-    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, 10}, {860, 200}, "MatchItDescription");
-    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -145}, {860, 120}, game_how_to::kMatchIt, kGold);
-    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-150, -280}, {480, 110}, "BestTimeDisplay", kGold);
-    ui.bestTimeWindowText = &labelChild(panel, "BestTime", {0.5f, 0.5f}, {240, -280}, {260, 110}, 80);
+    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, 30}, {860, 200}, "MatchItDescription");
+    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -160}, {860, 120}, game_how_to::kMatchIt, kGold);
+    translatedChild(panel, "BestTitle", {0.5f, 0.5f}, {-150, -290}, {480, 110}, "BestTimeDisplay", kGold);
+    ui.bestTimeWindowText = &labelChild(panel, "BestTime", {0.5f, 0.5f}, {240, -290}, {260, 110}, 80);
     gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -470}, {440, 150}, "Play", kPlay, clicks,
                {[&manager] { manager.StartRound(); }});
     window.setActive(true);

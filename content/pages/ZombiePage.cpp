@@ -207,11 +207,11 @@ void buildStartMenu(engine::SceneObject& canvas, GameEngineLayerHandler& layer, 
     engine::SceneObject& panel = panelOf(menu);
     translatedChild(panel, "Title", {0.5f, 1}, {0, -160}, {880, 240}, "PumpkinZombiesTitle", kPumpkinText);
     auto& picture =
-        addImage(uiChild(panel, "Zombie", {0.5f, 0.5f}, {0, 130}, {320, 400}).object(), Color::white());
+        addImage(uiChild(panel, "Zombie", {0.5f, 0.5f}, {0, 170}, {300, 320}).object(), Color::white());
     picture.sprite = pumpkinZombieSprite(canvas.engine(), 0);
     picture.preserveAspect = true;
-    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, -190}, {860, 220}, "ZombieDescription");
-    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -345}, {860, 130}, game_how_to::kZombies, kPumpkinText);
+    translatedChild(panel, "Description", {0.5f, 0.5f}, {0, -150}, {860, 240}, "ZombieDescription");
+    translatedChild(panel, "HowTo", {0.5f, 0.5f}, {0, -335}, {860, 120}, game_how_to::kZombies, kPumpkinText);
     gameButton(panel, "PlayButton", {0.5f, 0.5f}, {0, -500}, {440, 150}, "Play", kPlay, clicks,
                {[&layer] { layer.BeginGame(); }});
     layer.gameInitMenu = &menu;
