@@ -32,12 +32,21 @@ void MatchItSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
             shown = freshText;
             continue;
         }
-        if (shown.empty() || shown == freshText || IsTimeText(shown)) continue;
+        if (seconds == 0) {
+            if (shown.empty() || shown == freshText) continue;
+            // A shown time with no seconds behind it would be beaten by any win.
+            engine::noteFallback(
+                fellBack, "bestTimeString" + slot,
+                "is \"" + shown.substr(0, 16) + "\" while the level has no best time, so it has none", true);
+            shown = freshText;
+            continue;
+        }
+        if (IsTimeText(shown)) continue;
         const std::string mended =
-            seconds > 0 ? Stopwatch::timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)))
-                        : freshText;
+            Stopwatch::timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)));
         engine::noteFallback(fellBack, "bestTimeString" + slot,
-                             "is not a time as the stopwatch shows one, so it becomes \"" + mended + "\"", true);
+                             "is not a time as the stopwatch shows one, so it becomes \"" + mended + "\"",
+                             true);
         shown = mended;
     }
 }
@@ -45,7 +54,8 @@ void MatchItSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
 std::optional<MatchItSaveDataClass> MatchItSaveDataClass::readFile(const std::string& path,
                                                                    engine::Log& log) {
     const std::string name = kFileName + 1;
-    auto loaded = engine::RecordFile::load<MatchItSaveDataClass>(path, name, log, "the best times start afresh");
+    auto loaded =
+        engine::RecordFile::load<MatchItSaveDataClass>(path, name, log, "the best times start afresh");
     if (!loaded.record) return std::nullopt;
     loaded.record->ensureLevels();
     return std::move(loaded.record);

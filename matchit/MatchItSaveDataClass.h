@@ -24,8 +24,8 @@ public:
     // Gives both lists at least `levels` slots, so a short list in a file cannot be read past.
     void ensureLevels(int levels = kLevelCount);
 
-    // Per level: a best time that cannot be one (below 0) counts as no best, and a shown time that
-    // is not "M:SS" is made again from the seconds (or left as a fresh record has it).
+    // Per level: a best time that cannot be one (below 0) counts as no best, a shown time without
+    // seconds behind it goes, and a shown time that is not "M:SS" is made again from the seconds.
     void MendAfterReading(engine::JsonFallbacks& fellBack);
     // Whether the text reads as the stopwatch shows a time ("0:44", "12:05").
     static bool IsTimeText(const std::string& text);

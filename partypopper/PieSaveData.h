@@ -6,7 +6,9 @@
 struct PieSaveData {
     int highScore = 0;
 
-    void MendAfterReading(engine::JsonFallbacks& fellBack) { engine::mendNegativeBest(highScore, "highScore", fellBack); }
+    void MendAfterReading(engine::JsonFallbacks& fellBack) {
+        engine::mendNegativeBest(highScore, "highScore", fellBack);
+    }
 
     MUDDLE_JSON_RECORD(PieSaveData, highScore)
 };

@@ -7,7 +7,9 @@ class RanchSaveDataClass {
 public:
     int score = 0;
 
-    void MendAfterReading(engine::JsonFallbacks& fellBack) { engine::mendNegativeBest(score, "score", fellBack); }
+    void MendAfterReading(engine::JsonFallbacks& fellBack) {
+        engine::mendNegativeBest(score, "score", fellBack);
+    }
 
     MUDDLE_JSON_RECORD(RanchSaveDataClass, score)
 };

@@ -13,8 +13,9 @@ bool AchievementSaveDataClass::HasExpectedShape() const {
 
 void AchievementSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
     if (currentTrophyTier >= 0 && currentTrophyTier < static_cast<int>(kTiers)) return;
-    engine::noteFallback(fellBack, "currentTrophyTier",
-                         "is " + std::to_string(currentTrophyTier) + ", not a tier from 0 to 2, so bronze is chosen", true);
+    engine::noteFallback(
+        fellBack, "currentTrophyTier",
+        "is " + std::to_string(currentTrophyTier) + ", not a tier from 0 to 2, so bronze is chosen", true);
     currentTrophyTier = 0;
 }
 

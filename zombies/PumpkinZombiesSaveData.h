@@ -7,7 +7,9 @@ class PumpkinZombiesSaveData {
 public:
     float highScore = 0;
 
-    void MendAfterReading(engine::JsonFallbacks& fellBack) { engine::mendNegativeBest(highScore, "highScore", fellBack); }
+    void MendAfterReading(engine::JsonFallbacks& fellBack) {
+        engine::mendNegativeBest(highScore, "highScore", fellBack);
+    }
 
     MUDDLE_JSON_RECORD(PumpkinZombiesSaveData, highScore)
 };

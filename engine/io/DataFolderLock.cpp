@@ -44,8 +44,8 @@ std::optional<DataFolderLock> DataFolderLock::take(const std::string& folder, st
     }
     // Only for what another instance tells its user; the lock holds without it.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    [[maybe_unused]] const bool noted =
-        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+    [[maybe_unused]] const bool noted = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) ==
+                                                                       static_cast<ssize_t>(pid.size());
     return lock;
 }
 

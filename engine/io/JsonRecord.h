@@ -64,7 +64,8 @@ void noteUnknownMembers(const Json& object, const char* const (&fields)[N], cons
 template <class T>
 bool mendNegativeBest(T& value, const std::string& path, JsonFallbacks& fellBack) {
     if (!(value < 0)) return false;
-    noteFallback(fellBack, path, "is " + Json(value).dump() + ", which cannot be a best, so there is none", true);
+    noteFallback(fellBack, path, "is " + Json(value).dump() + ", which cannot be a best, so there is none",
+                 true);
     value = 0;
     return true;
 }
@@ -90,7 +91,9 @@ struct JsonRecordRead {
 // A record that has rules of its own beyond its fields' types (a tier from 0 to 2, a best time
 // that is a time) mends what breaks them after reading, noting each field it mends.
 template <class T>
-concept MendedAfterReading = requires(T& record, JsonFallbacks& fellBack) { record.MendAfterReading(fellBack); };
+concept MendedAfterReading = requires(T& record, JsonFallbacks& fellBack) {
+    record.MendAfterReading(fellBack);
+};
 
 template <class T>
 JsonRecordRead<T> readJsonRecord(const std::string& text) {

@@ -55,8 +55,10 @@ std::optional<std::string> quoteNonFiniteNumbers(const std::string& text) {
         const char c = text[i];
         if (inString) {
             out += c;
-            if (c == '\\' && i + 1 < text.size()) out += text[++i];
-            else if (c == '"') inString = false;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
             ++i;
         } else if (c == '"') {
             inString = true;
@@ -99,7 +101,8 @@ void noteMissing(JsonFallbacks& fellBack, const std::string& path) {
     fellBack.push_back({path, "is missing", false});
 }
 
-void noteUnfit(JsonFallbacks& fellBack, const std::string& path, const Json& value, const std::string& wanted) {
+void noteUnfit(JsonFallbacks& fellBack, const std::string& path, const Json& value,
+               const std::string& wanted) {
     std::string shown = value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
     if (shown.size() > kLongestQuotedValue) shown = shown.substr(0, kLongestQuotedValue) + "...";
     fellBack.push_back({path, "is " + shown + ", not " + wanted, true});
@@ -112,8 +115,8 @@ void noteFallback(JsonFallbacks& fellBack, const std::string& path, std::string 
 void noteFittedList(JsonFallbacks& fellBack, const std::string& path, std::size_t found, std::size_t kept) {
     const std::string entries = " has " + std::to_string(found) + " entries, not " + std::to_string(kept);
     if (found > kept)
-        noteFallback(fellBack, path, entries.substr(1) + ", the last " + std::to_string(found - kept) + " dropped",
-                     true);
+        noteFallback(fellBack, path,
+                     entries.substr(1) + ", the last " + std::to_string(found - kept) + " dropped", true);
     else
         noteFallback(fellBack, path, entries.substr(1) + ", the rest fresh", false);
 }

@@ -37,7 +37,8 @@ using JsonFallbacks = std::vector<JsonFallback>;
 // A missing member: nothing of the file is lost.
 void noteMissing(JsonFallbacks& fellBack, const std::string& path);
 // A value the field cannot hold: "is VALUE, not WANTED" (a long value is cut short).
-void noteUnfit(JsonFallbacks& fellBack, const std::string& path, const Json& value, const std::string& wanted);
+void noteUnfit(JsonFallbacks& fellBack, const std::string& path, const Json& value,
+               const std::string& wanted);
 // Any other fallback, in the record's own words.
 void noteFallback(JsonFallbacks& fellBack, const std::string& path, std::string why, bool lost);
 // The JSON of a record's file. A number no double can hold (1e400) or a NaN or Infinity, which
@@ -196,8 +197,8 @@ void readJsonValue(const Json& json, T& value, const std::string& path, JsonFall
         }
     }
     noteUnfit(fellBack, path, json,
-              json.is_number() ? "a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                                     std::to_string(std::numeric_limits<T>::max())
+              json.is_number() ? "a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                                     " to " + std::to_string(std::numeric_limits<T>::max())
                                : std::string("a whole number"));
 }
 

@@ -32,7 +32,8 @@ std::optional<Kept> keptCopy(const std::string& fileName, const std::string& nam
         kept.stamp = rest.substr(0, dash);
         if (dash != std::string::npos) {
             const std::string counter = rest.substr(dash + 1);
-            if (counter.empty() || counter.size() > 6 || counter.find_first_not_of("0123456789") != std::string::npos)
+            if (counter.empty() || counter.size() > 6 ||
+                counter.find_first_not_of("0123456789") != std::string::npos)
                 return std::nullopt;
             kept.counter = std::stoi(counter);
         }
@@ -47,7 +48,8 @@ std::string KeptCopies::freeName(const std::string& path, const char* label, con
     const std::string base = path + "." + label + "-" + stamp;
     std::error_code ec;
     std::string name = base;
-    for (int counter = 2; fs::exists(fs::symlink_status(name, ec)); ++counter) name = base + "-" + std::to_string(counter);
+    for (int counter = 2; fs::exists(fs::symlink_status(name, ec)); ++counter)
+        name = base + "-" + std::to_string(counter);
     return name;
 }
 
@@ -56,7 +58,8 @@ std::vector<std::string> KeptCopies::of(const std::string& path) {
     const std::string fileName = file.filename().string();
     std::vector<Kept> found;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+    for (const auto& entry :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
         if (std::optional<Kept> kept = keptCopy(fileName, entry.path().filename().string())) {
             kept->path = entry.path();
             found.push_back(std::move(*kept));

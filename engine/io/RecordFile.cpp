@@ -95,12 +95,13 @@ RecordFile::Text RecordFile::readText(const std::string& path) {
 
 std::string RecordFile::stampNow() {
     Engine* live = Engine::current();
-    const WallClock::TimePoint now = live ? live->system<WallClock>().now() : std::chrono::system_clock::now();
+    const WallClock::TimePoint now =
+        live ? live->system<WallClock>().now() : std::chrono::system_clock::now();
     return WallClock::stamp(now);
 }
 
-std::string RecordFile::keepDamaged(const std::string& path, const std::string& name, const std::string& problem,
-                                    const std::string& fallingBack, Log& log) {
+std::string RecordFile::keepDamaged(const std::string& path, const std::string& name,
+                                    const std::string& problem, const std::string& fallingBack, Log& log) {
     std::string whyNot;
     const std::optional<std::string> kept = KeptCopies::moveAside(path, stampNow(), whyNot);
     if (!kept) {
@@ -112,8 +113,8 @@ std::string RecordFile::keepDamaged(const std::string& path, const std::string& 
     return *kept;
 }
 
-std::string RecordFile::reportFallbacks(const std::string& path, const std::string& name, const std::string& text,
-                                        const JsonFallbacks& fellBack, Log& log) {
+std::string RecordFile::reportFallbacks(const std::string& path, const std::string& name,
+                                        const std::string& text, const JsonFallbacks& fellBack, Log& log) {
     std::string fields;
     bool lost = false;
     for (const JsonFallback& field : fellBack) {

@@ -57,7 +57,8 @@ public:
         loaded.outcome = file.outcome;
         if (file.outcome == Outcome::Missing) return loaded;
         if (file.outcome == Outcome::Unreadable) {
-            log.warning(name + " " + file.problem + "; it is left as it is and not written over; " + fallingBack);
+            log.warning(name + " " + file.problem + "; it is left as it is and not written over; " +
+                        fallingBack);
             return loaded;
         }
         if (file.outcome == Outcome::Damaged) {
@@ -72,7 +73,8 @@ public:
         }
         loaded.record = std::move(read.record);
         loaded.fellBack = std::move(read.fellBack);
-        if (!loaded.fellBack.empty()) loaded.keptAs = reportFallbacks(path, name, file.text, loaded.fellBack, log);
+        if (!loaded.fellBack.empty())
+            loaded.keptAs = reportFallbacks(path, name, file.text, loaded.fellBack, log);
         return loaded;
     }
 
@@ -84,10 +86,10 @@ public:
     static std::string stampNow();
 
 private:
-    static std::string keepDamaged(const std::string& path, const std::string& name, const std::string& problem,
-                                   const std::string& fallingBack, Log& log);
-    static std::string reportFallbacks(const std::string& path, const std::string& name, const std::string& text,
-                                       const JsonFallbacks& fellBack, Log& log);
+    static std::string keepDamaged(const std::string& path, const std::string& name,
+                                   const std::string& problem, const std::string& fallingBack, Log& log);
+    static std::string reportFallbacks(const std::string& path, const std::string& name,
+                                       const std::string& text, const JsonFallbacks& fellBack, Log& log);
 };
 
 }  // namespace engine

@@ -157,7 +157,7 @@ TEST_F(SaveFileSetUpTest, ABestThatCannotBeOneCountsAsNoBestAndTheLogNamesIt) {
     data.write("ranchSaveData.json", R"({"score":"12"})");
     data.write("pumpkinZombiesSaveData.json", R"({"highScore":-0.5})");
     data.write("matchItSaveData.json",
-               R"({"bestTimeString":["0:-5","x","2:03"],"bestTimeFloat":[-5,"fast",123.25]})");
+               R"({"bestTimeString":["0:-5","x",""],"bestTimeFloat":[-5,"fast",123.25]})");
     start(player);
     EXPECT_EQ(fileText("pieSaveData.json"), R"({"highScore":0})");
     EXPECT_EQ(fileText("ranchSaveData.json"), R"({"score":0})");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,9 @@
 #include "app/Settings.h"
 #include "engine/io/FileAccess.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/io/RecordFile.h"
 #include "matchit/MatchItSaveDataClass.h"
+#include "matchit/Stopwatch.h"
 #include "partypopper/PieSaveData.h"
 #include "platformer/RanchSaveDataClass.h"
 #include "progress/AchievementSaveDataClass.h"
@@ -76,6 +79,12 @@ const std::vector<SaveFile>& saveFiles() {
          [](int w, int n) {
              MatchItSaveDataClass record;
              record.bestTimeFloat = {static_cast<float>(n), static_cast<float>(w), 0};
+             // Each level's shown time as the stopwatch shows its seconds.
+             const auto shown = [](float s) {
+                 return Stopwatch::timeText(std::trunc(s / 60), std::trunc(std::fmod(s, 60.f)));
+             };
+             record.bestTimeString = {n > 0 ? shown(static_cast<float>(n)) : "0:00",
+                                      w > 0 ? shown(static_cast<float>(w)) : "", ""};
              return engine::toJsonText(record);
          },
          readsAs<MatchItSaveDataClass>},
@@ -115,9 +124,10 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ends[0]);
+            engine::Log log;
             for (int n = first;; ++n) {
                 for (const SaveFile& file : saveFiles())
-                    if (!engine::FileAccess::writeAll(folder.file(file.name), file.text(writer, n)))
+                    if (!engine::RecordFile::save(folder.file(file.name), file.name, file.text(writer, n), log))
                         ::_exit(3);
                 if (::write(ends[1], &n, sizeof n) != sizeof n) ::_exit(4);
             }

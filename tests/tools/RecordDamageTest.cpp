@@ -34,7 +34,8 @@ std::vector<ProgressFile> familyProgress() {
     settings.pauseTime = 4;
     AchievementSaveDataClass achievements;
     for (int type = 0; type < 5; ++type)
-        for (int position = 1; position <= 3; ++position) achievements.Star(0, type, position).collected = true;
+        for (int position = 1; position <= 3; ++position)
+            achievements.Star(0, type, position).collected = true;
     achievements.Star(1, 2, 3).collected = true;  // 16 stars
     for (int sticker : {0, 3, 6, 9, 12}) achievements.stickersCollectedSaveData[sticker].collected = true;
     StickerSaveDataClass stickers;
@@ -60,8 +61,10 @@ std::string firstNumberReplaced(std::string text, const std::string& by) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
@@ -95,18 +98,23 @@ std::string anotherVersionsShape(const std::string& text) {
 struct Damage {
     const char* kind;
     std::function<std::string(const std::string&)> make;  // the damaged text from the whole one
-    bool unreadable = false;                               // no read permission instead
+    bool unreadable = false;                              // no read permission instead
 };
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> kinds = {
         {"no read permission", [](const std::string& text) { return text; }, true},
-        {"the last 10 bytes missing", [](const std::string& text) { return text.substr(0, text.size() - 10); }},
+        {"the last 10 bytes missing",
+         [](const std::string& text) { return text.substr(0, text.size() - 10); }},
         {"one 1e400", [](const std::string& text) { return firstNumberReplaced(text, "1e400"); }},
         {"one NaN", [](const std::string& text) { return firstNumberReplaced(text, "NaN"); }},
-        {"a value out of range", [](const std::string& text) { return firstNumberReplaced(text, "99999999999999999999"); }},
+        {"a value out of range",
+         [](const std::string& text) { return firstNumberReplaced(text, "99999999999999999999"); }},
         {"a number as text", [](const std::string& text) { return firstNumberReplaced(text, "\"42\""); }},
-        {"a NUL byte", [](const std::string& text) { return text.substr(0, text.size() / 2) + '\0' + text.substr(text.size() / 2); }},
+        {"a NUL byte",
+         [](const std::string& text) {
+             return text.substr(0, text.size() / 2) + '\0' + text.substr(text.size() / 2);
+         }},
         {"another version's shape", [](const std::string& text) { return anotherVersionsShape(text); }},
     };
     return kinds;
@@ -118,8 +126,8 @@ int startApp(const std::string& folder, std::optional<uid_t> user) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (user && (::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(90);
-        ::execl(MUDDLE_EXECUTABLE, MUDDLE_EXECUTABLE, "--headless", "--frames", "3", "--data-dir", folder.c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(MUDDLE_EXECUTABLE, MUDDLE_EXECUTABLE, "--headless", "--frames", "3", "--data-dir",
+                folder.c_str(), static_cast<char*>(nullptr));
         ::_exit(91);
     }
     int status = 0;
@@ -136,7 +144,8 @@ bool keptCopyHolds(const std::string& path, const std::string& bytes) {
 // The file holds what the damaged text said (the app took it as it was), in whatever form.
 bool sameContentInUse(const std::string& path, const std::string& damaged) {
     const engine::Json was = engine::Json::parse(damaged, nullptr, false);
-    const engine::Json now = engine::Json::parse(engine::FileAccess::readAll(path).value_or(""), nullptr, false);
+    const engine::Json now =
+        engine::Json::parse(engine::FileAccess::readAll(path).value_or(""), nullptr, false);
     return !was.is_discarded() && was == now;
 }
 
@@ -174,8 +183,10 @@ TEST(RecordDamage, EveryKindOfDamageToEachFileLeavesTheBytesRecoverable) {
         if (damage.unreadable) continue;
         // What could be read stays in use: the achievement file's 16 stars and 5 stickers, and
         // the two Divaz-Iz levels whose times are whole.
-        const std::string achievements = engine::FileAccess::readAll(data.file("achievements.json")).value_or("");
-        const std::string matchIt = engine::FileAccess::readAll(data.file("matchItSaveData.json")).value_or("");
+        const std::string achievements =
+            engine::FileAccess::readAll(data.file("achievements.json")).value_or("");
+        const std::string matchIt =
+            engine::FileAccess::readAll(data.file("matchItSaveData.json")).value_or("");
         const bool partlyRead = std::string(damage.kind) != "the last 10 bytes missing" &&
                                 std::string(damage.kind) != "a NUL byte";
         if (partlyRead) {
@@ -184,9 +195,11 @@ TEST(RecordDamage, EveryKindOfDamageToEachFileLeavesTheBytesRecoverable) {
             int stars = 0;
             for (int tier = 0; tier < 3; ++tier)
                 for (int type = 0; type < 5; ++type)
-                    for (int position = 1; position <= 3; ++position) stars += record->Star(tier, type, position).collected;
+                    for (int position = 1; position <= 3; ++position)
+                        stars += record->Star(tier, type, position).collected;
             int stickers = 0;
-            for (const AchievementClass& sticker : record->stickersCollectedSaveData) stickers += sticker.collected;
+            for (const AchievementClass& sticker : record->stickersCollectedSaveData)
+                stickers += sticker.collected;
             EXPECT_EQ(stars, 16);
             EXPECT_EQ(stickers, 5);
             const auto times = engine::fromJsonText<MatchItSaveDataClass>(matchIt);
