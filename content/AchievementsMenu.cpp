@@ -66,9 +66,7 @@ Display& arrivingPicture(SceneObject& slot, const std::string& name, Vec2 size, 
 }
 
 SceneObject& marker(SceneObject& on, Vec2 position, const HuntPictures& pictures) {
-    SceneObject& dot = picture(on, "NewItemIndicator", position, {56, 56}, pictures.marker).object();
-    dot.setActive(false);
-    return dot;
+    return addNewItemMarker(on, position, pictures.marker);
 }
 
 SceneObject& tabPage(SceneObject& panel, const std::string& name) {

@@ -142,6 +142,10 @@ HuntDisplay buildHuntDisplay(SceneObject& menus, UIButtonFunctions& buttons, con
     addTranslatedLabel(uiChild(tiers.object(), "Text", {0.5f, 0.5f}, {0, 0}, {300, 110}).object(),
                        "Trophies");
     tiers.onClick.add([&selector] { selector.setActive(!selector.activeSelf()); });
+    // Lit when a find opens a tier; put out when the selector opens.
+    indicator.tierChoiceIndicators.emplace_back(
+        &addNewItemMarker(tiers.object(), {150, 55}, pictures.marker, &selector));
+    indicator.buttonFunctions = &buttons;
 
     engine::Button& play =
         addSpriteButton(window, "PlayButton", {0.5f, 0}, {190, 130}, {320, 130}, kPlayColor, pictures.round);

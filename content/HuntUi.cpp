@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/UITurnOffNewItemIndicatorScript.h"
 
 namespace content {
 
@@ -23,6 +24,15 @@ engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, 
     image.sprite = std::move(sprite);
     image.preserveAspect = true;
     return image;
+}
+
+engine::SceneObject& addNewItemMarker(engine::SceneObject& on, engine::Vec2 position,
+                                      std::shared_ptr<engine::Sprite> sprite, engine::SceneObject* closer) {
+    engine::Image& dot = addPicture(on, "NewItemIndicator", {0.5f, 0.5f}, position, {56, 56}, std::move(sprite));
+    dot.raycastTarget = false;
+    dot.object().setActive(false);
+    if (closer) closer->addComponent<UITurnOffNewItemIndicatorScript>().newItemIndicator = &dot.object();
+    return dot.object();
 }
 
 engine::Button& addSpriteButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,

@@ -27,6 +27,10 @@ engine::SceneObject& addScreenArea(engine::SceneObject& parent, const std::strin
 engine::Image& addPicture(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size,
                           std::shared_ptr<engine::Sprite> sprite = nullptr);
+// A hidden new-item marker (the red dot a find lights) at `position` from the middle of `on`;
+// `closer`, when given, is the menu whose opening puts it out again.
+engine::SceneObject& addNewItemMarker(engine::SceneObject& on, engine::Vec2 position,
+                                      std::shared_ptr<engine::Sprite> sprite, engine::SceneObject* closer = nullptr);
 // A button drawn as a sprite tinted in `color`.
 engine::Button& addSpriteButton(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                                 engine::Vec2 position, engine::Vec2 size, engine::Color color,

@@ -1,6 +1,7 @@
 #include "content/MenuCanvas.h"
 
 #include "app/UIScanLossCountdownScript.h"
+#include "content/HuntUi.h"
 #include "content/InfoMenus.h"
 #include "content/MainMenu.h"
 #include "content/MenuKit.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "eyespy/UITrophyTierIndicator.h"
 #include "menus/UIButtonFunctions.h"
 
 namespace content {
@@ -95,6 +97,9 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     buildMainMenuEntries(kit, mainMenu,
                          {info.rizUru, achievements.menu, &settings, info.help, info.credits, info.purchase});
     markAchievementsEntry(achievements, *mainMenu.menu->find("AchievementsButton"), huntPictures);
+    // The main menu's way to the tier choice is marked too when a tier opens.
+    hunt.indicator->tierChoiceIndicators.emplace_back(
+        &addNewItemMarker(*mainMenu.menu->find("RizUruButton"), {290, 55}, huntPictures.marker, info.rizUru));
     MenuCanvas out{&buttons};
     buildWrongBookScreens(kit, parent, out.wrongBookWondrousDays, out.wrongBookGlassRiddle);
     for (engine::SceneObject* inFront : {parent.leaveAppLink, parent.leaveAppMail, parent.gate,

@@ -51,6 +51,8 @@ void HiddenItemScript::Found() {
     AchievementClass& star = record.Star(tierIndex(), typeIndex(), starPosition);
     if (star.collected) return;
 
+    const bool silverWasOpen = record.silverTierUnlocked;
+    const bool goldWasOpen = record.goldTierUnlocked;
     star.collected = true;
     const bool complete = record.AllStarsCollected(tierIndex(), typeIndex());
     record.stickersCollectedSaveData
@@ -61,8 +63,12 @@ void HiddenItemScript::Found() {
     AchievementsManager::Save();
 
     ShowFallingStar();
-    if (eyeSpyUI) eyeSpyUI->InitializeTierSelectSprites();
     LightNewItemMarkers(complete);
+    if (eyeSpyUI) {
+        eyeSpyUI->InitializeTierSelectSprites();
+        if (!silverWasOpen && record.silverTierUnlocked) eyeSpyUI->AnnounceOpenedTier(1);
+        if (!goldWasOpen && record.goldTierUnlocked) eyeSpyUI->AnnounceOpenedTier(2);
+    }
 }
 
 void HiddenItemScript::ShowFallingStar() const {

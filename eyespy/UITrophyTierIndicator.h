@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ class Sprite;
 class Transform;
 }  // namespace engine
 class HiddenItemScript;
+class UIButtonFunctions;
 
 // The hunt's heads-up display: the pre-game window with its magnifying glass, the indicator that
 // flies to the top middle once the hunt starts (its hint icon, star frame, stars and check mark),
@@ -62,6 +64,10 @@ public:
     engine::Ref<engine::SceneObject> goldLock;
     // The item the shown page hides; set by that item.
     engine::Ref<HiddenItemScript> hiddenItem;
+    // Telling the child that a tier has opened: the menus' message window, and the new-item
+    // markers on the buttons that lead to the tier choice.
+    engine::Ref<UIButtonFunctions> buttonFunctions;
+    std::vector<engine::Ref<engine::SceneObject>> tierChoiceIndicators;
 
     // Back to the pre-game state for the current tier and item.
     void ResetEyeSpyUI();
@@ -73,6 +79,8 @@ public:
     void SetUnlockableTierSelectors(bool isUnlocked, int selectorTier, engine::Button* button,
                                     engine::Image* plate, engine::SceneObject* text,
                                     engine::SceneObject* lockIcon) const;
+    // A find has just opened `tier` (1 silver, 2 gold): says so and lights the tier choice's markers.
+    void AnnounceOpenedTier(int tier);
     // The hunt starts: the indicator leaves the window for the top middle of the screen.
     void MoveIndicator();
     engine::Routine MoveIndicatorToTopMid(float duration);
