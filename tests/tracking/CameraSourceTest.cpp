@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "book/PagePainter.h"
 #include "tests/book/TempFolder.h"
 #include "tests/tracking/CameraFixture.h"
 #include "tools/TrackCommand.h"
@@ -274,6 +276,67 @@ TEST_F(CameraSourceTest, TrackCommandPrintsThePageAndItsCornersOrNone) {
 
     std::ostringstream usageOut, usageErr;
     EXPECT_EQ(runTrackCommand({}, usageOut, usageErr, cacheDir()), 2);
+}
+
+// A folder of one's own pictures, of any shape, recognised instead of the book.
+TEST_F(CameraSourceTest, TrackCommandRecognisesThePicturesOfAFolder) {
+    const std::filesystem::path targets = dir / "targets";
+    std::filesystem::create_directories(targets);
+    book::BookPage made{"Made", "3", "A Kettle of Moons", "The kettle sang and the moons came out.",
+                        {book::Motif::Pot, book::Motif::Star, book::Motif::Tree}};
+    const cv::Mat wide = book::paintPage(made, {1200, 800});
+    const cv::Mat page17 = pictures()[static_cast<std::size_t>(database()->indexOf("Page17"))].picture;
+    ASSERT_TRUE(cv::imwrite((targets / "kettle.png").string(), wide));
+    ASSERT_TRUE(cv::imwrite((targets / "drone.jpg").string(), page17, {cv::IMWRITE_JPEG_QUALITY, 95}));
+    std::ofstream(targets / "notes.png") << "not a picture";
+
+    tracking::PageViewRenderer r(3);
+    r.addPicture(wide);
+    r.addPicture(page17);
+    r.addPicture(pictures()[static_cast<std::size_t>(database()->indexOf("Page05"))].picture);
+    cv::RNG rng(9);
+    std::vector<tracking::RenderedView> views;
+    std::vector<std::string> images;
+    for (int i = 0; i < 3; ++i) {
+        views.push_back(r.render(i, view(0.8, 20, 50.0 * i, 4), rng));
+        images.push_back((dir / ("view" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(cv::imwrite(images.back(), views.back().image));
+    }
+    std::vector<std::string> args{"--targets", targets.string()};
+    args.insert(args.end(), images.begin(), images.end());
+    for (int run = 0; run < 2; ++run) {  // described, then read back from the cache
+        std::ostringstream out, err;
+        EXPECT_EQ(runTrackCommand(args, out, err, cacheDir()), 1) << "the file that is no picture";
+        EXPECT_NE(err.str().find("notes.png"), std::string::npos) << err.str();
+        std::istringstream lines(out.str());
+        std::string path, name;
+        const char* expected[] = {"kettle.png", "drone.jpg"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            lines >> path >> name;
+            EXPECT_EQ(path, images[i]);
+            EXPECT_EQ(name, expected[i]);
+            for (const cv::Point2f& corner : views[i].corners) {
+                float x = 0, y = 0;
+                lines >> x >> y;
+                EXPECT_NEAR(x, corner.x, 3.0) << expected[i];
+                EXPECT_NEAR(y, corner.y, 3.0) << expected[i];
+            }
+        }
+        lines >> path >> name;
+        EXPECT_EQ(name, "none") << "a page of the book, not among the pictures";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(cacheDir() / "targets"));
+
+    struct Wrong {
+        std::vector<std::string> args;
+        int status;
+    };
+    for (const Wrong& w : {Wrong{{"--targets"}, 2}, Wrong{{"--targets", targets.string()}, 2},
+                           Wrong{{"--cache-dir", "c", images[0]}, 2}, Wrong{{"--targets", (dir / "none").string(), images[0]}, 1}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runTrackCommand(w.args, out, err, cacheDir()), w.status) << w.args.front() << " " << w.args.size();
+        EXPECT_TRUE(out.str().empty());
+    }
 }
 
 TEST_F(CameraSourceTest, VirtualCameraIsRepeatableAndItsPagesAreRecognised) {
