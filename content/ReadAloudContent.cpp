@@ -81,11 +81,11 @@ void addPrintedWordMarks(engine::SceneObject& target, const book::BookPage& page
 }
 
 ReadAloudCaption& buildCaption(engine::SceneObject& menus) {
-    engine::SceneObject& panel = uiChild(menus, "ReadAloudCaption", {0.5f, 0}, {0, 250}, {1000, 270}).object();
+    engine::SceneObject& panel = uiChild(menus, "ReadAloudCaption", {0.5f, 0}, {0, 140}, {1000, 240}).object();
     addImage(panel, kCaptionBack).raycastTarget = false;
     auto& caption = panel.addComponent<ReadAloudCaption>();
     auto layer = [&](const char* name, Color color) -> engine::Label& {
-        engine::Label& label = addLabel(uiChild(panel, name, {0.5f, 0.5f}, {0, 0}, {940, 230}).object(), "",
+        engine::Label& label = addLabel(uiChild(panel, name, {0.5f, 0.5f}, {0, 0}, {940, 200}).object(), "",
                                         kCaptionFontSize, color);
         return label;
     };
