@@ -1,6 +1,8 @@
 #include "content/HuntPages.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "content/HuntAnimations.h"
@@ -161,12 +163,31 @@ engine::Animator& animated(SceneObject& object, engine::AnimatorController contr
 
 // The element a find shows above its item: the platform in its tier's metal, the three stars of
 // the tier and type, the trophy and the particles that hover about a complete one.
-SceneObject& buildTrophyElement(SceneObject& item, HiddenItemScript& hidden, int tier) {
+// A five-pointed star of flat arms round a middle, in the x-y plane of `body`.
+void addStarShape(SceneObject& body, const std::string& name, Color color, float size, float depth) {
+    addPart(body, name + "Middle", PrimitiveType::Cylinder, color, {0, 0, depth}, {size * 0.5f, 0.06f, size * 0.5f},
+            {90, 0, 0});
+    for (int arm = 0; arm < 5; ++arm) {
+        const float degrees = 72.0f * float(arm);
+        const float radians = degrees * 3.14159265f / 180;
+        addPart(body, name + "Arm" + std::to_string(arm), PrimitiveType::Box, color,
+                {-std::sin(radians) * size * 0.32f, std::cos(radians) * size * 0.32f, depth},
+                {size * 0.26f, size * 0.5f, 0.1f}, {0, 0, degrees});
+    }
+}
+
+// How far toward the reader the element stands from an item at `place`: an item high up the page
+// would otherwise hold its trophy over the printed title.
+float elementLean(Vec3 place) {
+    return std::clamp(place.z - 4.0f, 0.0f, 2.5f);
+}
+
+SceneObject& buildTrophyElement(SceneObject& item, HiddenItemScript& hidden, int tier, Vec3 place) {
     const Color metal = tierColor(tier);
     SceneObject& element = item.createChild("Trophy");
-    // Floating above its item, stood up toward a reader who looks down at the page.
-    element.transform().setLocalPosition({0, 3.2f, 0});
-    element.transform().setLocalScale({1.3f, 1.3f, 1.3f});
+    // Just over its item, stood up toward a reader who looks down at the page.
+    element.transform().setLocalPosition({0, 0.4f, -elementLean(place)});
+    element.transform().setLocalScale({1.1f, 1.1f, 1.1f});
     element.transform().setLocalEulerAngles({55, 0, 0});
     auto& controller = element.addComponent<TrophyElementController>();
     controller.hiddenItem = &hidden;
@@ -180,14 +201,13 @@ SceneObject& buildTrophyElement(SceneObject& item, HiddenItemScript& hidden, int
             {1.6f, 0.1f, 1.6f});
     controller.platform = &animated(platform, platformController());
 
-    const Vec3 starPlaces[] = {{-1, 2.1f, 0}, {0, 2.5f, 0}, {1, 2.1f, 0}};
+    const Vec3 starPlaces[] = {{-0.95f, 1.8f, 0}, {0, 2.1f, 0}, {0.95f, 1.8f, 0}};
     for (std::size_t i = 0; i < 3; ++i) {
         SceneObject& star = element.createChild("Star" + std::to_string(i + 1));
         star.transform().setLocalPosition(starPlaces[i]);
         SceneObject& body = star.createChild(pages::kBody);
-        addPart(body, "Rim", PrimitiveType::Sphere, metal, {0, 0, 0.1f}, {1.1f, 1.1f, 0.6f});
-        addPart(body, "Shape", PrimitiveType::Sphere, Color::fromBytes(255, 234, 120), {0, 0, -0.1f},
-                {0.8f, 0.8f, 0.6f});
+        addStarShape(body, "Rim", metal, 1.15f, 0.05f);
+        addStarShape(body, "Shape", Color::fromBytes(255, 234, 120), 0.8f, -0.05f);
         controller.stars[i] = &animated(star, showcaseController(TrophyElementController::kShowcase, 0.4f));
     }
 
@@ -242,7 +262,7 @@ SceneObject& buildHiddenObject(SceneObject& eyeSpy, const Hidden& hidden, int ti
     item.achievementButtonIndicator = wiring.achievementsMarker;
     item.trophyTabIndicator = wiring.trophyTabMarker;
     item.stickerTabIndicator = wiring.stickerTabMarker;
-    item.trophy = &buildTrophyElement(root, item, tier);
+    item.trophy = &buildTrophyElement(root, item, tier, place);
     return root;
 }
 

@@ -216,4 +216,54 @@ TEST_F(HuntContentTest, EveryHiddenItemCanBeSeenFromTheReadersViewAndWhenThePhon
     }
 }
 
+
+// The corners of a drawn part's mesh, in the world.
+std::vector<engine::Vec3> cornersOf(const DrawnPart& part) {
+    const bool tall = part.mesh == engine::PrimitiveType::Cylinder || part.mesh == engine::PrimitiveType::Capsule;
+    const float halfHeight = tall ? 1 : 0.5f;
+    std::vector<engine::Vec3> out;
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {-halfHeight, halfHeight})
+            for (const float z : {-0.5f, 0.5f}) out.push_back(part.transform->transformPoint({x, y, z}));
+    return out;
+}
+
+TEST_F(HuntContentTest, AFoundItemsTrophyStaysOnThePageAndClearOfItsPrintedTitle) {
+    player.engine().find("Menus/DoYouHaveACopyMenu")->setActive(false);
+    const engine::Camera& camera = *engine::Camera::main(player.engine());
+    const auto onScreen = [&](engine::Vec3 world) {
+        const engine::Vec3 p = camera.worldToScreenPoint(world);
+        return engine::Vec2{p.x, p.y};
+    };
+    // Left of the line from a to b, on screen (the page's corners go round anticlockwise).
+    const auto leftOf = [](engine::Vec2 a, engine::Vec2 b, engine::Vec2 p, float margin) {
+        const engine::Vec2 d{b.x - a.x, b.y - a.y};
+        const float length = std::hypot(d.x, d.y);
+        return (d.x * (p.y - a.y) - d.y * (p.x - a.x)) / length >= margin;
+    };
+    // The printed page, and the lower edge of its title panel, 10.6 units up from its middle.
+    const engine::Vec2 bottomLeft = onScreen({-10, 0, -14}), bottomRight = onScreen({10, 0, -14});
+    const engine::Vec2 topRight = onScreen({10, 0, 14}), topLeft = onScreen({-10, 0, 14});
+    const engine::Vec2 titleRight = onScreen({10, 0, 10.6f}), titleLeft = onScreen({-10, 0, 10.6f});
+    constexpr float kMargin = 6;  // pixels: room for the stars' bob as they are shown off
+    for (const std::string& page : content::huntPageNames())
+        for (const char* tier : {"HiddenBronze", "HiddenSilver", "HiddenGold"}) {
+            SCOPED_TRACE(page + "/" + tier);
+            engine::SceneObject& trophy = *player.engine().find("Master/" + page + "/Scene/EyeSpy/" + tier + "/Trophy");
+            std::vector<DrawnPart> parts;
+            collectParts(trophy, parts, [](const engine::SceneObject&) { return true; });
+            ASSERT_FALSE(parts.empty());
+            for (const DrawnPart& part : parts)
+                for (const engine::Vec3& corner : cornersOf(part)) {
+                    const engine::Vec2 p = onScreen(corner);
+                    const std::string name = part.transform->object().name();
+                    EXPECT_TRUE(leftOf(bottomLeft, bottomRight, p, 0) && leftOf(bottomRight, topRight, p, 0) &&
+                                leftOf(topLeft, bottomLeft, p, 0))
+                        << name << " leaves the page at " << p.x << "," << p.y;
+                    EXPECT_TRUE(leftOf(titleRight, titleLeft, p, kMargin))
+                        << name << " reaches the title at " << p.x << "," << p.y;
+                }
+        }
+}
+
 }  // namespace
