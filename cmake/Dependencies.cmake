@@ -1,5 +1,9 @@
 # Third-party libraries, all from Debian's packages (see scripts/setup). Their headers are
 # included as system headers so that our warnings-as-errors apply to our code only.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(GTest REQUIRED)

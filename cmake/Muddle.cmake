@@ -1,6 +1,11 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
 set(MUDDLE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# The browser's JavaScript calls (EM_ASM) name their arguments $0, $1, ...
+if(EMSCRIPTEN)
+  list(APPEND MUDDLE_WARNINGS -Wno-dollar-in-identifier-extension -Wno-gnu-zero-variadic-macro-arguments
+                              -Wno-deprecated-experimental-coroutine)
+endif()
 # GCC 12 at -O3 reports overlapping copies inside std::string's own code ("." + text, text = "0")
 # that cannot happen; the warning stays on for the unoptimised builds, which the tests run.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -13,6 +18,13 @@ endif()
 function(muddle_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  # The browser's side of the platform seam lives in web/ folders, built only for the browser.
+  if(EMSCRIPTEN)
+    file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/web/*.cpp)
+    list(APPEND sources ${web_sources})
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*\\.cpp$")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_compile_options(${name} PRIVATE ${MUDDLE_WARNINGS})

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "content/PageTargets.h"
@@ -112,38 +113,55 @@ std::string windowTitleOf(AppLauncher& app, const std::string& base) {
 
 }  // namespace
 
-int runWindowedApp(AppLauncher& app, const CommandLine& options) {
+namespace {
+
+// What the window's callbacks share, from frame to frame (on the heap: in the browser the frames
+// outlive the call that started them).
+struct WindowedApp {
+    std::shared_ptr<AppLauncher> app;
+    std::optional<std::int64_t> frames;  // --frames
+    std::string picked;                  // the picker's page, found again once the app has started
+    std::int64_t frame = 0;
+    bool started = false;
+};
+
+}  // namespace
+
+int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLine& options) {
+    AppLauncher& app = *launcher;
     app.open();
-    std::string picked;  // the picker's page, found again once the app has started
+    auto state = std::make_shared<WindowedApp>();
+    state->app = launcher;
+    state->frames = options.frames;
     engine::DesktopFrontEnd::WindowOptions window;
-    std::shared_ptr<LiveCameraPicture> live;
-    std::shared_ptr<PagePaperPictures> paper;
+    window.keepAlive = state;
     if (const tracking::CameraTrackerSource* camera = app.camera()) {
-        live = std::make_shared<LiveCameraPicture>(*camera);
+        auto live = std::make_shared<LiveCameraPicture>(*camera);
         window.cameraPicture = [live] { return live->current(); };
     } else {
-        paper = std::make_shared<PagePaperPictures>();
-        window.onPagePicked = [&app, &picked](const std::string& target, bool found) {
-            picked = found ? target : std::string();
+        auto paper = std::make_shared<PagePaperPictures>();
+        window.onPagePicked = [state](const std::string& target, bool found) {
+            state->picked = found ? target : std::string();
             if (found)
-                app.tracker().find(target);
+                state->app->tracker().find(target);
             else
-                app.tracker().lose(target);
+                state->app->tracker().lose(target);
         };
         window.pageTargets = content::pageTargetNames();
-        window.pagePicture = [paper, &app](const std::string& target) { return paper->of(app.engine(), target); };
+        window.pagePicture = [paper, state](const std::string& target) {
+            return paper->of(state->app->engine(), target);
+        };
     }
-    std::int64_t frame = 0;
-    window.windowTitle = [&app, base = window.title] { return windowTitleOf(app, base); };
-    bool started = false;
-    const auto perFrame = [&](engine::Engine&) {
-        if (!started && app.started()) {
-            started = true;
+    window.windowTitle = [state, base = window.title] { return windowTitleOf(*state->app, base); };
+    const auto perFrame = [state](engine::Engine&) {
+        AppLauncher& app = *state->app;
+        if (!state->started && app.started()) {
+            state->started = true;
             // A page chosen while the app was loading had no page target yet to be found.
-            if (!picked.empty() && !app.camera()) app.tracker().find(picked);
+            if (!state->picked.empty() && !app.camera()) app.tracker().find(state->picked);
             app.engine().system<SessionRecorder>().begin();
         }
-        return !options.frames || frame++ < *options.frames;
+        return !state->frames || state->frame++ < *state->frames;
     };
     engine::Photos& photos = app.engine().system<engine::Photos>();
     window.wantsScenePicture = [&photos] { return photos.wantsPicture(); };

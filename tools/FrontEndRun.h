@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,5 +27,6 @@ void showLoadingScreen(AppLauncher& app);
 std::size_t screenshotsWritten(AppLauncher& app);
 
 // The app in a window, over the camera's picture; with the page picker the number keys choose
-// the page the camera sees. Returns the exit status.
-int runWindowedApp(AppLauncher& app, const CommandLine& options);
+// the page the camera sees. Returns the exit status. In the browser it does not return: the
+// window keeps the app alive and runs its frames.
+int runWindowedApp(const std::shared_ptr<AppLauncher>& app, const CommandLine& options);

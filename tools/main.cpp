@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@
 #ifdef MUDDLE_HAS_SAY_COMMAND
 #include "tools/SayCommand.h"
 #endif
+#ifdef MUDDLE_HAS_ICONS_COMMAND
+#include "tools/IconsCommand.h"
+#endif
+#ifdef MUDDLE_HAS_CAMERA_VIDEO_COMMAND
+#include "tools/CameraVideoCommand.h"
+#endif
 
 namespace {
 
@@ -54,7 +61,14 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& rest)
 #ifdef MUDDLE_HAS_SAY_COMMAND
     if (name == "say") return runSayCommand(rest, std::cout, std::cerr);
 #endif
-    if (name == "book" || name == "strings" || name == "track" || name == "soak" || name == "say") {
+#ifdef MUDDLE_HAS_ICONS_COMMAND
+    if (name == "icons") return runIconsCommand(rest, std::cout, std::cerr);
+#endif
+#ifdef MUDDLE_HAS_CAMERA_VIDEO_COMMAND
+    if (name == "camera-video") return runCameraVideoCommand(rest, std::cout, std::cerr);
+#endif
+    if (name == "book" || name == "strings" || name == "track" || name == "soak" || name == "say" ||
+        name == "icons" || name == "camera-video") {
         std::cerr << "muddle: this build has no " << name << " command\n";
         return 1;
     }
@@ -105,7 +119,9 @@ int runApp(const CommandLine& options) {
         std::cerr << "muddle: " << problem << "\n";
         return 1;
     }
-    AppLauncher app(dataDir, options.seed);
+    // Shared with the window, which in the browser runs on after this returns.
+    const auto launcher = std::make_shared<AppLauncher>(dataDir, options.seed);
+    AppLauncher& app = *launcher;
     app.engine().log().setEcho(true);
     RunSummary& summary = app.engine().system<RunSummary>();
     SessionRecorder& recorder = app.engine().system<SessionRecorder>();
@@ -136,7 +152,7 @@ int runApp(const CommandLine& options) {
                 headless);
     if (options.demo) showLoadingScreen(app);
     if (!headless) {
-        const int windowStatus = runWindowedApp(app, options);
+        const int windowStatus = runWindowedApp(launcher, options);
         return finishRecording(recorder, options.record) ? windowStatus : 1;
     }
 #else

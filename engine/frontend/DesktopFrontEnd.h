@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ public:
 
     struct WindowOptions {
         std::string title = "The Wondrous Muddle";
-        int width = 540;
-        int height = 960;
+        // The window's size; 0 fits it to the screen (portrait, 90 % of the usable height).
+        int width = 0;
+        int height = 0;
         // Page targets the number keys choose from (1 = the first), and where the choice goes:
         // the app hands it to its tracker as finds and losses.
         std::vector<std::string> pageTargets;
@@ -45,13 +47,17 @@ public:
         // canvases, at the window's size, and handed to `scenePicture` (a photo of the scene).
         std::function<bool()> wantsScenePicture;
         std::function<void(const PixelImage&)> scenePicture;
+        // What the callbacks use and the run must keep alive: in the browser the window's frames
+        // go on after runWindowed's caller has given up its stack.
+        std::shared_ptr<void> keepAlive;
     };
 
     // True where a window can open (an X11 or Wayland display, or an SDL video driver, is named).
     static bool hasDisplay();
 
     // Runs until the window is closed or `perFrame` says stop. Throws std::runtime_error when
-    // the window cannot open. Returns the exit status.
+    // the window cannot open. Returns the exit status. In the browser it never returns: the
+    // page calls the frames from then on (see WindowOptions::keepAlive).
     static int runWindowed(Engine& engine, const WindowOptions& options, const FrameCallback& perFrame = {});
 
     // Steps `frames` fixed frames (or until `perFrame` says stop) and writes every `every`-th as

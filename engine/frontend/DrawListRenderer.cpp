@@ -1,5 +1,7 @@
 #include "engine/frontend/DrawListRenderer.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 
@@ -133,14 +135,15 @@ DrawListRenderer::DrawListRenderer(std::shared_ptr<const FontLibrary> fonts)
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.size(), atlas_.size(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas_.pixels().data());
+    uploadAtlasRows(0, atlas_.size(), true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#ifndef __EMSCRIPTEN__
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};  // white ink, coverage as alpha
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
     atlas_.markClean();
 
     glGenSamplers(1, &repeatSampler_);
@@ -161,8 +164,8 @@ DrawListRenderer::~DrawListRenderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-void DrawListRenderer::render(const DrawList& list, int framebufferWidth, int framebufferHeight) {
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
+void DrawListRenderer::render(const DrawList& list, int framebufferWidth, int framebufferHeight, int x, int y) {
+    glViewport(x, y, framebufferWidth, framebufferHeight);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -329,11 +332,28 @@ void DrawListRenderer::bindAtlas() {
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     if (atlas_.dirty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const int top = atlas_.dirtyTop(), rows = atlas_.dirtyBottom() - atlas_.dirtyTop();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), rows, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas_.pixels().data() + static_cast<std::ptrdiff_t>(top) * atlas_.size());
+        uploadAtlasRows(atlas_.dirtyTop(), atlas_.dirtyBottom() - atlas_.dirtyTop(), false);
         atlas_.markClean();
     }
+}
+
+void DrawListRenderer::uploadAtlasRows(int top, int rows, bool allocate) {
+    const int size = atlas_.size();
+    const unsigned char* coverage = atlas_.pixels().data() + static_cast<std::ptrdiff_t>(top) * size;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no texture swizzle: the glyphs go up as white ink with their coverage as alpha.
+    std::vector<unsigned char> ink(static_cast<std::size_t>(size) * rows * 4, 255);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(size) * rows; i < n; ++i) ink[i * 4 + 3] = coverage[i];
+    if (allocate)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, ink.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size, rows, GL_RGBA, GL_UNSIGNED_BYTE, ink.data());
+#else
+    if (allocate)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size, rows, GL_RED, GL_UNSIGNED_BYTE, coverage);
+#endif
 }
 
 void DrawListRenderer::drawText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,

@@ -30,12 +30,15 @@ public:
 
     // `framebufferWidth/Height` are the drawable's pixels; the overlay is laid out in the list's
     // width × height, so a high-density window draws the same layout with finer pixels.
-    void render(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    // Draws into the framebuffer's rectangle from (x, y), its lower left corner, of the given size.
+    void render(const DrawList& list, int framebufferWidth, int framebufferHeight, int x = 0, int y = 0);
     void render(const DrawList& list) { render(list, list.width, list.height); }
 
     const FontLibrary& fonts() const { return *fonts_; }
 
 private:
+    // The glyph atlas's rows [top, top + rows) to its texture (all of it, made anew, with allocate).
+    void uploadAtlasRows(int top, int rows, bool allocate);
     void drawBackground(const DrawList& list);
     void drawMesh(const MeshDraw& mesh, const DrawList& list, const Mat4& viewProjection);
     void drawSprite(const SpriteDraw& sprite);

@@ -16,9 +16,14 @@ FramePacer::Clock::time_point FramePacer::nextFrameStart(Clock::time_point frame
 }
 
 double FramePacer::wait(int targetFrameRate) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame when it draws the page; the page must not be held up.
+    (void)targetFrameRate;
+#else
     const Clock::time_point next = nextFrameStart(frameStart_, Clock::now(), targetFrameRate);
     std::this_thread::sleep_until(next);
     frameStart_ = next;
+#endif
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - lastReturn_).count();
     lastReturn_ = now;

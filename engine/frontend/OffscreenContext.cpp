@@ -15,6 +15,20 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+// The browser draws only into its page's canvas (WebGL 2): no offscreen contexts there.
+struct OffscreenContext::Egl {};
+
+OffscreenContext::OffscreenContext() { throw std::runtime_error("no offscreen drawing in the browser"); }
+
+OffscreenContext::~OffscreenContext() = default;
+
+void OffscreenContext::makeCurrent() const { throw std::runtime_error("no offscreen drawing in the browser"); }
+
+std::string OffscreenContext::rendererName() const { return {}; }
+
+#else
+
 namespace {
 
 // The EGL display is one per process, shared by every offscreen context: it is let go (and the
@@ -123,5 +137,7 @@ std::string OffscreenContext::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
 }
+
+#endif
 
 }  // namespace engine

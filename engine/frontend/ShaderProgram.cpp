@@ -1,12 +1,27 @@
 #include "engine/frontend/ShaderProgram.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
 
-GLuint compile(GLenum kind, const char* source) {
+// Shaders are written for GLSL 3.30 core; WebGL 2 takes the same code as GLSL ES 3.00, with the
+// precision it asks for stated.
+std::string forThisGl(const char* source) {
+    std::string text(source);
+#ifdef __EMSCRIPTEN__
+    const std::string desktop = "#version 330 core";
+    if (text.rfind(desktop, 0) == 0)
+        text.replace(0, desktop.size(), "#version 300 es\nprecision highp float;\nprecision highp int;");
+#endif
+    return text;
+}
+
+GLuint compile(GLenum kind, const char* written) {
     const GLuint shader = glCreateShader(kind);
+    const std::string text = forThisGl(written);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

@@ -2,22 +2,70 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/frontend/GlApi.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
+WindowContext::Placement WindowContext::fitToScreen(int usableX, int usableY, int usableWidth, int usableHeight) {
+    Placement p;
+    p.height = static_cast<int>(std::lround(usableHeight * 0.9));
+    p.width = static_cast<int>(std::lround(p.height * 9.0 / 16.0));
+    if (p.width > usableWidth * 0.9) {  // a screen taller than wide
+        p.width = static_cast<int>(std::lround(usableWidth * 0.9));
+        p.height = static_cast<int>(std::lround(p.width * 16.0 / 9.0));
+    }
+    p.x = usableX + (usableWidth - p.width) / 2;
+    p.y = usableY + (usableHeight - p.height) / 2;
+    return p;
+}
 
 WindowContext::WindowContext(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+#ifndef __EMSCRIPTEN__
+    // Only a real display will do: with a display that is not there SDL would fall back to a
+    // driver that shows nothing, and the app would run unseen.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); !driver || !*driver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    // The canvas fills the page.
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    if (width <= 0 || height <= 0) {
+        width = EM_ASM_INT({ return window.innerWidth; });
+        height = EM_ASM_INT({ return window.innerHeight; });
+    }
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const Placement p = fitToScreen(usable.x, usable.y, usable.w, usable.h);
+        x = p.x;
+        y = p.y;
+        width = p.width;
+        height = p.height;
+    }
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         const std::string error = SDL_GetError();
@@ -29,7 +77,7 @@ WindowContext::WindowContext(const std::string& title, int width, int height) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no OpenGL 3.3 core context: " + error);
+        throw std::runtime_error("no OpenGL context: " + error);
     }
     SDL_GL_MakeCurrent(window_, context_);
     setVSync(true);
@@ -59,6 +107,11 @@ WindowContext::Size WindowContext::drawableSize() const {
 }
 
 void WindowContext::setVSync(bool on) {
+#ifdef __EMSCRIPTEN__
+    // The page draws on the browser's own animation frames; SDL would change the page's loop.
+    (void)on;
+    return;
+#endif
     // Late swap tearing where the driver has it, else plain vsync.
     if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
     SDL_GL_SetSwapInterval(on ? 1 : 0);

@@ -13,6 +13,10 @@
 
 #include "engine/io/RecordFile.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -67,8 +71,17 @@ bool writeWhole(int fd, const std::string& text) {
     return true;
 }
 
-// Makes the rename itself durable.
+// Makes the rename itself durable. In the browser the data folder is kept in IndexedDB: the page
+// stores every file changed since it last did, in one transaction (web/app.js), so a tab closed
+// during a save keeps the old file or the new one.
 void syncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    EM_ASM({
+        if (Module.persistDataFolder) Module.persistDataFolder();
+    });
+    return;
+#endif
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -112,7 +125,8 @@ bool FileAccess::writeAll(const std::string& path, const std::string& text) {
 
 bool FileAccess::remove(const std::string& path) {
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    const bool removed = std::filesystem::remove(path, ec);
+    if (removed) syncFolder(std::filesystem::path(path).parent_path());
     return !std::filesystem::exists(path, ec);
 }
 

@@ -8,9 +8,30 @@
 
 #include "tracking/camera/MediaCodecTable.h"
 
+#ifdef __EMSCRIPTEN__
+#include "tracking/camera/web/BrowserCameraStream.h"
+#endif
+
 namespace tracking {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser has no picture or video codecs of ours: its one stream is the page's camera.
+const MediaCodecTable* codecs(std::string* problem) {
+    static const MediaCodecTable browser{
+        [](const std::string&, int) { return cv::Mat(); },
+        [](const std::string&, const cv::Mat&, const std::vector<int>&) { return false; },
+        [](int, cv::Size) -> std::unique_ptr<VideoStream> {
+            if (!BrowserCameraStream::available()) return nullptr;
+            return std::make_unique<BrowserCameraStream>();
+        },
+        [](const std::string&) -> std::unique_ptr<VideoStream> { return nullptr; },
+    };
+    if (problem) *problem = "the browser reads no picture or video files";
+    return &browser;
+}
+#else
 
 constexpr const char* kModuleName = "libmuddle_media.so";
 
@@ -55,6 +76,7 @@ const MediaCodecTable* codecs(std::string* problem) {
     if (!loaded.table && problem) *problem = loaded.problem;
     return loaded.table;
 }
+#endif
 
 }  // namespace
 

@@ -29,6 +29,8 @@ TEST(DesktopWindowTest, WindowLoopRunsFramesAndPicksPagesFromNumberKeys) {
     HeadlessPlayer player;
     player.createScene();
     DesktopFrontEnd::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
     options.pageTargets = {"Page01", "Page02"};
     options.sound = false;
     std::vector<std::string> heard;

@@ -1,0 +1,188 @@
+#include "engine/frontend/WindowRun.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenALOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessPlayer.h"
+#include "engine/frontend/GlApi.h"
+#include "engine/frontend/PortraitView.h"
+#include "engine/frontend/RenderTarget.h"
+#include "engine/frontend/TableTop.h"
+#include "engine/input/Input.h"
+#include "engine/platform/ApplicationEvents.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPlatform.h"
+#else
+#include "engine/platform/DesktopPlatform.h"
+#endif
+
+namespace engine {
+namespace {
+
+InputField* focusedInputField(Engine& engine) {
+    for (InputField* field : engine.findObjectsOfType<InputField>())
+        if (field->isFocused()) return field;
+    return nullptr;
+}
+
+// Typing goes to the focused input field; without one, number keys pick pages.
+void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
+    InputField* field = focusedInputField(engine);
+    if (field) {
+        // The back key puts the keyboard away first, as on the phone.
+        if (frame.back) {
+            field->deactivateInputField();
+            frame.back = false;
+        }
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        for (int i = 0; i < frame.backspaces; ++i) field->backspace();
+        if (!frame.text.empty()) field->typeText(frame.text);
+        if (frame.submit) field->deactivateInputField();
+        frame.digits.clear();
+        frame.pageSteps.clear();
+        return;
+    }
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    for (const int digit : frame.digits) picker.pressDigit(digit);
+    for (const int direction : frame.pageSteps) picker.step(direction);
+}
+
+// The window's touches and keys, for the engine's next input step. The mouse goes in as the mouse
+// (the engine makes its left button touch 0); fingers as touches.
+void feedInput(Engine& engine, const WindowFrameInput& frame) {
+    Input& input = engine.system<Input>();
+    for (const WindowTouch& t : frame.touches) {
+        if (t.id == Input::kMouseFingerId) {
+            input.setMousePosition(t.position);
+            if (t.phase == WindowTouch::Phase::Began) input.pressMouseButton(0);
+            if (t.phase == WindowTouch::Phase::Ended || t.phase == WindowTouch::Phase::Cancelled)
+                input.releaseMouseButton(0);
+            continue;
+        }
+        switch (t.phase) {
+            case WindowTouch::Phase::Began: input.pressFinger(t.id, t.position); break;
+            case WindowTouch::Phase::Moved: input.moveFinger(t.id, t.position); break;
+            case WindowTouch::Phase::Ended: input.releaseFinger(t.id); break;
+            case WindowTouch::Phase::Cancelled: input.cancelFinger(t.id); break;
+        }
+    }
+    if (frame.back) input.tapKey(KeyCode::Escape);
+    if (frame.submit) input.tapKey(KeyCode::Return);
+    for (const int digit : frame.digits)
+        input.tapKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit));
+}
+
+// The bars beside (or above and below) the portrait view are black.
+void clearLetterbox(const PortraitView& drawn, int framebufferWidth, int framebufferHeight) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+}
+
+}  // namespace
+
+WindowRun::WindowRun(Engine& engine, DesktopFrontEnd::WindowOptions options, DesktopFrontEnd::FrameCallback perFrame)
+    : engine_(engine),
+      options_(std::move(options)),
+      perFrame_(std::move(perFrame)),
+      window_((SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"), options_.title), options_.width, options_.height),
+      tableTop_(makeTableTop()),
+      background_(tableTop_),
+      picker_(options_.pageTargets,
+              [this](const std::string& target, bool found) {
+                  background_ = found && options_.pagePicture ? options_.pagePicture(target) : nullptr;
+                  if (!background_) background_ = tableTop_;
+                  if (options_.onPagePicked) options_.onPagePicked(target, found);
+              }),
+      delta_(HeadlessPlayer::kDefaultFrameDuration) {
+    window_.setVSync(false);  // the pacer keeps the app's own frame rate
+    showChoiceInTitle();
+    SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+    engine_.system<Platform>().setServices(std::make_unique<BrowserPlatform>());
+#else
+    engine_.system<Platform>().setServices(std::make_unique<DesktopPlatform>());
+#endif
+    if (options_.sound) {
+        auto sound = std::make_unique<OpenALOutput>();
+        if (!sound->isOpen())
+            engine_.log().warning("No sound device found (" + sound->error() + "): the app plays silently");
+        engine_.system<AudioSystem>().setOutput(std::move(sound));
+    }
+}
+
+// With the picker the title names the page in view, the one thing the picture may not show.
+void WindowRun::showChoiceInTitle() {
+    if (!options_.windowTitle && !options_.pageTargets.empty())
+        window_.setTitle(options_.title + ": " + picker_.describeChoice());
+}
+
+bool WindowRun::frame() {
+    const auto chosenBefore = picker_.chosen();
+    const WindowContext::Size size = window_.size();
+    const PortraitView view = PortraitView::within(size.width, size.height);
+    engine_.system<Screen>().setSize(view.width, view.height);
+    WindowFrameInput frame;
+    for (SDL_Event event; SDL_PollEvent(&event);) input_.translate(event, size.width, size.height, frame);
+    view.toView(frame.touches);
+    ApplicationEvents& application = engine_.system<ApplicationEvents>();
+    if (frame.sentAway) application.pause();
+    if (frame.broughtBack) application.resume();
+    if (frame.quit || application.quitRequested()) {
+        application.quit();
+        return false;
+    }
+    routeKeys(engine_, frame, picker_);
+    if (picker_.chosen() != chosenBefore) showChoiceInTitle();
+    feedInput(engine_, frame);
+    if (options_.onInput) options_.onInput(engine_, frame);
+    if (perFrame_ && !perFrame_(engine_)) return false;
+
+    engine_.step(delta_);
+
+    list_.width = view.width;
+    list_.height = view.height;
+    collector_.collect(engine_, list_);
+    TextureHandle camera = options_.cameraPicture ? options_.cameraPicture() : nullptr;
+    list_.background = camera ? camera : background_;
+    window_.bindDefaultFramebuffer();
+    const WindowContext::Size pixels = window_.drawableSize();
+    const PortraitView drawn = view.scaledTo(size.width, pixels.width);
+    clearLetterbox(drawn, pixels.width, pixels.height);
+    renderer_.render(list_, drawn.width, drawn.height, drawn.x, drawn.y);
+    glDisable(GL_SCISSOR_TEST);
+    if (options_.wantsScenePicture && options_.scenePicture && options_.wantsScenePicture()) {
+        DrawList scene = list_;
+        collector_.collect(engine_, scene, false);
+        scene.background = list_.background;
+        RenderTarget target(view.width, view.height);
+        target.bind();
+        renderer_.render(scene);
+        options_.scenePicture(target.readPixels());
+        window_.bindDefaultFramebuffer();
+    }
+    window_.swap();
+    if (options_.windowTitle) {
+        if (std::string title = options_.windowTitle(); title != shownTitle_) {
+            window_.setTitle(title);
+            shownTitle_ = std::move(title);
+        }
+    }
+    delta_ = pacer_.wait(engine_.time().targetFrameRate());
+    return true;
+}
+
+void WindowRun::finish() {
+    if (options_.sound) engine_.system<AudioSystem>().setOutput(nullptr);  // close the device with the window
+}
+
+}  // namespace engine

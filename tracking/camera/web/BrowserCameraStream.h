@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "tracking/camera/VideoStream.h"
+
+namespace tracking {
+
+// The browser's camera: the page opened it with getUserMedia (the rear camera, 640 × 480 or the
+// nearest it has; web/app.js) before the app started, and shows it in a video element. Each read
+// copies the video's current picture out of the page.
+class BrowserCameraStream : public VideoStream {
+public:
+    // True when the page has a camera playing.
+    static bool available();
+
+    bool read(cv::Mat& image) override;
+    cv::Size frameSize() const override;
+
+private:
+    std::vector<unsigned char> rgba_;
+};
+
+}  // namespace tracking

@@ -1,0 +1,203 @@
+// The page around the app: it reads the data folder back from IndexedDB, opens the camera (or
+// says why there is none and starts the page chooser), starts the app with the matching
+// arguments, and offers the app what only the browser has (links, the device's names, the
+// keyboard, the back gesture). `?scenario=URL` runs a scenario file instead and reports it.
+'use strict';
+
+const params = new URLSearchParams(location.search);
+const messageBox = document.getElementById('message');
+const outcomeBox = document.getElementById('outcome');
+const canvas = document.getElementById('canvas');
+const DATA = '/data';          // the data folder, kept in IndexedDB
+const FEATURES = '/features';  // the page features made at build time, shipped with the app
+
+function showMessage(text) {
+  messageBox.textContent = text;
+  messageBox.hidden = false;
+}
+
+// Scenario runs collect the app's output to show it on the page.
+const scenarioLines = [];
+
+var Module = {
+  canvas,
+  noInitialRun: true,
+  print(text) {
+    console.log(text);
+    if (params.has('scenario')) scenarioLines.push(text);
+  },
+  printErr(text) {
+    console.error(text);
+    if (params.has('scenario')) scenarioLines.push(text);
+  },
+  preRun: [() => {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    Module.addRunDependency('data-folder');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('muddle: cannot read the data folder back from IndexedDB: ' + error);
+      Module.removeRunDependency('data-folder');
+    });
+  }],
+  onRuntimeInitialized() { start(); },
+
+  // Called after each save (engine/io): stores every file changed since the last time in one
+  // IndexedDB transaction, so that a closed tab leaves the old file or the new one.
+  persistDataFolder: (() => {
+    let running = false, again = false;
+    const run = () => {
+      running = true;
+      FS.syncfs(false, (error) => {
+        if (error) console.error('muddle: cannot store the data folder in IndexedDB: ' + error);
+        running = false;
+        if (again) { again = false; run(); }
+      });
+    };
+    return () => { if (running) again = true; else run(); };
+  })(),
+
+  browser: {
+    openURL(link) {
+      if (!/^(https?:|mailto:)/i.test(link)) return false;
+      if (/^mailto:/i.test(link)) { location.href = link; return true; }
+      return window.open(link, '_blank', 'noopener') !== null || true;  // noopener gives null even when it opened
+    },
+    deviceModel() {
+      const ua = navigator.userAgent || '';
+      const android = /Android [^;)]*; ([^;)]+)/.exec(ua);
+      if (android) return android[1].replace(/ Build\/.*$/, '').trim();
+      const apple = /iPhone|iPad|iPod/.exec(ua);
+      if (apple) return apple[0];
+      return /Mobile/.test(ua) ? 'Phone' : 'Desktop computer';
+    },
+    operatingSystem() {
+      const ua = navigator.userAgent || '';
+      const system = /Android [0-9.]+|(iPhone )?OS [0-9_]+|Windows NT [0-9.]+|Mac OS X [0-9_.]+|CrOS|Linux/.exec(ua);
+      const browser = /(Firefox|Edg|Chrome|Version)\/([0-9]+)/.exec(ua);
+      let name = system ? system[0].replace(/_/g, '.') : 'unknown system';
+      if (browser) {
+        const names = { Version: 'Safari', Edg: 'Edge' };
+        name += ' (' + (names[browser[1]] || browser[1]) + ' ' + browser[2] + ')';
+      }
+      return name;
+    },
+    keyboardHeight() {
+      const viewport = window.visualViewport;
+      return viewport ? Math.max(0, Math.round(window.innerHeight - viewport.height)) : 0;
+    },
+    // The gate's answer on a phone: a hidden field takes the focus so that its keyboard comes up.
+    showKeyboard(shown) {
+      const field = document.getElementById('keyboard');
+      if (shown && document.activeElement !== field) field.focus();
+      if (!shown && document.activeElement === field) { field.blur(); canvas.focus(); }
+    },
+  },
+};
+
+// The rear camera, 640 x 480 or the nearest it has, shown in the hidden video element; the app
+// copies its pictures out (tracking/camera/web).
+async function openCamera() {
+  if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia)
+    throw new Error(window.isSecureContext ? 'this browser has no camera access'
+                                           : 'the camera needs a secure page (https or localhost)');
+  const stream = await navigator.mediaDevices.getUserMedia({
+    audio: false,
+    video: { facingMode: { ideal: 'environment' }, width: { ideal: 640 }, height: { ideal: 480 } },
+  });
+  const video = document.getElementById('camera');
+  video.srcObject = stream;
+  await video.play();
+  let copier = null;
+  Module.camera = {
+    playing: () => video.readyState >= 2 && !video.ended,
+    width: () => video.videoWidth,
+    height: () => video.videoHeight,
+    copyFrame(pointer, width, height) {
+      if (video.readyState < 2) return 0;
+      if (!copier || copier.canvas.width !== width || copier.canvas.height !== height) {
+        const surface = document.createElement('canvas');
+        surface.width = width;
+        surface.height = height;
+        copier = surface.getContext('2d', { willReadFrequently: true });
+      }
+      copier.drawImage(video, 0, 0, width, height);
+      const pixels = copier.getImageData(0, 0, width, height).data;
+      HEAPU8.set(pixels, pointer);
+      return 1;
+    },
+  };
+  console.log('muddle: camera open (' + video.videoWidth + ' x ' + video.videoHeight + ')');
+}
+
+// The phone's back gesture (and the browser's back button) is the app's back key, as Escape is.
+function keepBackGesture() {
+  history.pushState({ app: true }, '');
+  window.addEventListener('popstate', () => {
+    history.pushState({ app: true }, '');
+    for (const type of ['keydown', 'keyup'])
+      window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true }));
+  });
+}
+
+async function runScenario(address) {
+  const response = await fetch(address, { cache: 'no-store' });
+  if (!response.ok) throw new Error('cannot fetch the scenario ' + address + ' (' + response.status + ')');
+  FS.writeFile('/scenario.scn', await response.text());
+  // Stored files the scenario starts from: &data=settings.json,... beside it in NAME.data/.
+  const folder = '/scenario-data';
+  FS.mkdir(folder);
+  for (const name of (params.get('data') || '').split(',').filter(Boolean)) {
+    if (!/^[A-Za-z0-9_.-]+$/.test(name) || name.startsWith('.')) throw new Error('not a data file name: ' + name);
+    const file = await fetch(new URL(address.replace(/\.scn$/, '.data/') + name, location.href), { cache: 'no-store' });
+    if (!file.ok) throw new Error('cannot fetch the data file ' + name);
+    FS.writeFile(folder + '/' + name, new Uint8Array(await file.arrayBuffer()));
+  }
+  const args = ['--headless', '--data-dir', folder, '--cache-dir', FEATURES, '--scenario', '/scenario.scn'];
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+  let status;
+  try {
+    status = Module.callMain(args);
+  } catch (thrown) {
+    status = thrown && typeof thrown.status === 'number' ? thrown.status : 1;
+    if (!(thrown && typeof thrown.status === 'number')) console.error('muddle: ' + thrown);
+  }
+  const passed = status === 0;
+  const summary = 'scenario ' + address + (passed ? ' passed' : ' failed (status ' + status + ')');
+  console.log(summary);
+  outcomeBox.textContent = scenarioLines.concat([summary]).join('\n');
+  outcomeBox.hidden = false;
+  document.title = (passed ? 'passed: ' : 'failed: ') + address;
+  document.body.dataset.scenario = passed ? 'passed' : 'failed';
+}
+
+async function start() {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch((e) => console.error('muddle: no offline copy: ' + e));
+  if (params.has('scenario')) {
+    try {
+      await runScenario(params.get('scenario'));
+    } catch (error) {
+      console.error('muddle: ' + error.message);
+      outcomeBox.textContent = error.message;
+      outcomeBox.hidden = false;
+      document.body.dataset.scenario = 'failed';
+    }
+    return;
+  }
+  const args = ['--data-dir', DATA, '--cache-dir', FEATURES];
+  try {
+    if (params.get('camera') === 'off') throw new Error('the camera is switched off (camera=off)');
+    await openCamera();
+    args.push('--camera', '0');
+  } catch (error) {
+    const why = error && error.name === 'NotAllowedError' ? 'the camera was not allowed'
+              : error && error.name === 'NotFoundError' ? 'no camera was found' : error.message || String(error);
+    console.log('muddle: no camera (' + why + '): the page chooser instead');
+    showMessage('No camera: ' + why + '. Choose a page with the arrows below (or the arrow keys).');
+    args.push('--page-picker');
+  }
+  keepBackGesture();
+  canvas.focus();
+  document.body.dataset.started = 'yes';
+  Module.callMain(args);
+}
