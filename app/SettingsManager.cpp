@@ -26,7 +26,10 @@ void SettingsManager::Save() {
 }
 
 void SettingsManager::ResetSettings() {
+    // Reading aloud is how the family listens, like the volumes: no progress to delete.
+    const bool readPagesAloud = appSettings.readPagesAloud;
     appSettings = Settings(appSettings.language, appSettings.soundVolume, appSettings.musicVolume);
+    appSettings.readPagesAloud = readPagesAloud;
 }
 
 float SettingsManager::StartLevelFor(float storedVolume) {

@@ -21,12 +21,20 @@ int hintIconOf(const HiddenItemScript& item) {
 
 void UIHuntMap::onEnable() { Refresh(); }
 
+void UIHuntMap::onUpdate() {
+    if (!pagePicture) return;
+    for (MapPage& page : pages)
+        if (page.picture && !page.picture->sprite) {
+            page.picture->sprite = pagePicture(page.target);
+            return;
+        }
+}
+
 void UIHuntMap::Refresh() {
     const AchievementSaveDataClass& record = AchievementsManager::achievementSaveData;
     const int tier = record.HasExpectedShape() ? record.currentTrophyTier : 0;
     found_ = 0;
     for (MapPage& page : pages) {
-        if (page.picture && !page.picture->sprite && pagePicture) page.picture->sprite = pagePicture(page.target);
         const engine::SceneObject* hidden = page.hunt ? page.hunt->hiddenObjects[static_cast<std::size_t>(tier)].get() : nullptr;
         const HiddenItemScript* item = hidden ? hidden->getComponent<HiddenItemScript>() : nullptr;
         const bool found = item && record.HasExpectedShape() &&

@@ -36,7 +36,8 @@ public:
     // Felix, Mira, Oren, glasses, horse, horseshoe, top hat: the hunt's hint icons.
     std::array<std::shared_ptr<engine::Sprite>, 7> hintIcons;
     engine::Ref<engine::Label> count;  // "3/15": the chosen tier's finds
-    // The small picture of a page, asked for once per page when the map is first shown.
+    // The small picture of a page, asked for once per page while the map is shown, one page a
+    // frame (painting all fifteen at once would hold up the frame the window opens in).
     std::function<std::shared_ptr<engine::Sprite>(const std::string& target)> pagePicture;
 
     void Refresh();
@@ -44,6 +45,7 @@ public:
     int foundCount() const { return found_; }
 
     void onEnable() override;
+    void onUpdate() override;
 
 private:
     int found_ = 0;

@@ -123,8 +123,9 @@ TEST_F(SettingsManagerTest, ABrokenOrPartialFileFallsBackToTheDefaultsForWhatItL
     EXPECT_TRUE(player.engine().log().contains("settings.json: pauseTime 1E+30 is outside 0.5 to 10 seconds; using 10"));
 }
 
-TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageAndVolumes) {
+TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageVolumesAndReadingAloud) {
     SettingsManager::appSettings = Settings("Dutch", -3, -12);
+    SettingsManager::appSettings.readPagesAloud = true;
     SettingsManager::appSettings.hasBook = true;
     SettingsManager::appSettings.pausePageAlways = false;
     SettingsManager::appSettings.pauseGamesOnly = false;
@@ -135,6 +136,7 @@ TEST_F(SettingsManagerTest, ResetKeepsOnlyLanguageAndVolumes) {
     EXPECT_EQ(s.language, "Dutch");
     EXPECT_FLOAT_EQ(s.soundVolume, -3);
     EXPECT_FLOAT_EQ(s.musicVolume, -12);
+    EXPECT_TRUE(s.readPagesAloud);
     EXPECT_FALSE(s.hasBook);
     EXPECT_TRUE(s.pausePageAlways);
     EXPECT_TRUE(s.pauseGamesOnly);

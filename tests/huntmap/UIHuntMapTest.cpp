@@ -81,7 +81,13 @@ TEST_F(UIHuntMapTest, MarksEachPageByTheChosenTiersItemAsFindsComeIn) {
     EXPECT_EQ(map->pages[0].hint->sprite, map->hintIcons[3]);  // glasses
     EXPECT_EQ(map->pages[1].hint->sprite, map->hintIcons[1]);  // Mira
     EXPECT_EQ(map->count->text, "0/2");
+    // the pictures come one a frame
+    EXPECT_TRUE(asked.empty());
+    player.step();
+    EXPECT_EQ(asked, (std::vector<std::string>{"PageA"}));
+    player.step(3);
     EXPECT_EQ(asked, (std::vector<std::string>{"PageA", "PageB"}));
+    EXPECT_TRUE(map->pages[1].picture->sprite);
 
     AchievementsManager::achievementSaveData.Star(0, static_cast<int>(Type::Glasses), 2).collected = true;
     // another tier's or position's star says nothing about this page
