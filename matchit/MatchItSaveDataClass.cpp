@@ -13,9 +13,14 @@ void MatchItSaveDataClass::ensureLevels(int levels) {
     if (bestTimeFloat.size() < wanted) bestTimeFloat.resize(wanted, 0.f);
 }
 
+namespace {
+// The minutes of the longest time a float holds (3.4e38 seconds), as the stopwatch writes them.
+constexpr std::size_t kLongestMinutes = 40;
+}  // namespace
+
 bool MatchItSaveDataClass::IsTimeText(const std::string& text) {
     const std::size_t colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon > 6 || text.size() != colon + 3) return false;
+    if (colon == std::string::npos || colon == 0 || colon > kLongestMinutes || text.size() != colon + 3) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (i != colon && (text[i] < '0' || text[i] > '9')) return false;
     return text[colon + 1] <= '5';
