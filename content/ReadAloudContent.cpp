@@ -33,6 +33,7 @@ const Color kCaptionBack = Color::fromBytes(20, 24, 40, 200);
 const Color kCaptionText = Color::fromBytes(232, 232, 236);
 const Color kCaptionLit = Color::fromBytes(255, 214, 0);
 const Color kButtonColor = Color::fromBytes(253, 121, 168);
+const Color kReadingColor = Color::fromBytes(232, 67, 147);  // deeper while it reads: a tap stops it
 constexpr float kCaptionFontSize = 44;
 // Picture pixels to page units (the 1000 x 1400 picture spans the 20 x 28 page).
 constexpr float kUnitsPerPixel = tracking::kPageWidth / 1000.f;
@@ -116,7 +117,9 @@ void buildReadAloud(engine::Scene& scene, engine::SceneObject& master, engine::S
     script.caption = &buildCaption(menus);
 
     engine::SceneObject& button = uiChild(menus, "ReadAloudButton", {0, 1}, {110, -110}, {170, 170}).object();
-    addImage(button, kButtonColor);
+    script.readButtonImage = &addImage(button, kButtonColor);
+    script.restColor = kButtonColor;
+    script.readingColor = kReadingColor;
     engine::Image& icon = addImage(uiChild(button, "Icon", {0.5f, 0.5f}, {0, 0}, {130, 130}).object(), Color::white());
     icon.sprite = speakerIcon();
     icon.raycastTarget = false;

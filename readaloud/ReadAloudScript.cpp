@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/speech/Speech.h"
+#include "engine/ui/Image.h"
 #include "localization/LanguageHub.h"
 #include "localization/StoryLines.h"
 #include "readaloud/PrintedWordHighlight.h"
@@ -73,6 +74,7 @@ void ReadAloudScript::onUpdate() {
     // Game pages keep that corner for their own buttons.
     if (readButton) readButton->setActive(!shown.empty() && findStoryLine(shown) && !PageInView::isGamePage(*master, shown));
 
+    if (readButtonImage) readButtonImage->color = reading_ ? readingColor : restColor;
     if (reading_) {
         if (!voice || !voice->isPlaying()) {
             StopReading();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/speech/SpokenLine.h"
 
 class PrintedWordHighlight;
@@ -15,6 +16,7 @@ class ReadAloudCaption;
 namespace engine {
 class AudioMixer;
 class AudioSource;
+class Image;
 class SceneObject;
 }  // namespace engine
 
@@ -34,6 +36,9 @@ public:
 
     engine::Ref<engine::SceneObject> master;      // the page targets' parent ("Master")
     engine::Ref<engine::SceneObject> readButton;  // shown while a story page's scene is shown
+    engine::Ref<engine::Image> readButtonImage;   // in `readingColor` while it reads, else `restColor`
+    engine::Color restColor = engine::Color::white();
+    engine::Color readingColor = engine::Color::white();
     engine::Ref<ReadAloudCaption> caption;
     engine::Ref<engine::AudioSource> voice;
     std::shared_ptr<engine::AudioMixer> appAudioMixer;
