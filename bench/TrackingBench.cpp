@@ -295,12 +295,16 @@ int main(int argc, char** argv) {
     std::printf(
         "\nGenerated views: tilt up to 50 degrees, page filling 30-100 %% of the frame, blur, shake, noise, "
         "light; 640 x 480.\n");
+    // The views' seed: 7 unless TRACKING_BENCH_SEED gives another (views the tracker was not tuned on).
+    const char* seedText = std::getenv("TRACKING_BENCH_SEED");
+    const std::uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 7;
+    std::printf("Seed %llu.\n", static_cast<unsigned long long>(seed));
     tracking::PageDetector detector(context().database);
-    const Quality ours = measure(1000, 1000, 7, [&](const cv::Mat& g) {
+    const Quality ours = measure(1000, 1000, seed, [&](const cv::Mat& g) {
         const auto d = detector.detect(g);
         return d ? d->target : -1;
     });
-    const Quality naive = measure(60, 60, 7, [&](const cv::Mat& g) { return context().naive.detect(g); });
+    const Quality naive = measure(60, 60, seed, [&](const cv::Mat& g) { return context().naive.detect(g); });
     printQuality("tracker", ours);
     printQuality("naive", naive);
     std::printf("search speed-up over the naive pipeline: %.1f x\n",

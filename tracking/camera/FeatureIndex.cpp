@@ -118,17 +118,46 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
                          const std::vector<bool>& allowed) const {
     out.clear();
     if (entries_.empty() || query.empty()) return;
-    for (int q = 0; q < query.rows; ++q) {
-        const std::uint8_t* d = query.ptr<std::uint8_t>(q);
-        const auto qb = packBits(d);
+    // The lookups wait on memory far more than they compute: every bucket, its entries and their
+    // descriptors lie anywhere in tens of megabytes. So each step's memory is asked for well before
+    // it is read: first every query's keys (their buckets' bounds fetched meanwhile), then every
+    // bucket's entries, and the descriptors a few queries ahead of the one being matched. The
+    // matches are the same as looking each one up in turn.
+    const int n = query.rows;
+    std::vector<std::uint32_t> keys(static_cast<std::size_t>(n) * kTables);
+    for (int q = 0; q < n; ++q)
+        for (int t = 0; t < kTables; ++t) {
+            const std::uint32_t k = key(t, query.ptr<std::uint8_t>(q));
+            keys[static_cast<std::size_t>(q * kTables + t)] = k;
+            __builtin_prefetch(&bucketStart_[static_cast<std::size_t>(t)][k]);
+        }
+    // Each query's bucket in each table as [begin, end); a bucket too full to tell anything is empty.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto& start = bucketStart_[i % kTables];
+        std::uint32_t b = start[keys[i]], e = start[keys[i] + 1];
+        if (e - b > maxBucket_) e = b;
+        ranges[i] = {b, e};
+        if (e > b) __builtin_prefetch(&bucketItems_[i % kTables][b]);
+    }
+    constexpr int kAhead = 4;
+    const auto prefetchDescriptors = [&](int q) {
+        for (int t = 0; t < kTables; ++t) {
+            const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
+            const auto& items = bucketItems_[static_cast<std::size_t>(t)];
+            for (std::uint32_t i = b; i < e; ++i) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(items[i])));
+        }
+    };
+    for (int q = 0; q < std::min(kAhead, n); ++q) prefetchDescriptors(q);
+    for (int q = 0; q < n; ++q) {
+        if (q + kAhead < n) prefetchDescriptors(q + kAhead);
+        const auto qb = packBits(query.ptr<std::uint8_t>(q));
         int best = 257, second = 257;
         std::uint32_t bestItem = 0;
         for (int t = 0; t < kTables; ++t) {
-            const std::uint32_t k = key(t, d);
-            const auto& start = bucketStart_[static_cast<std::size_t>(t)];
+            const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
-            if (start[k + 1] - start[k] > maxBucket_) continue;
-            for (std::uint32_t i = start[k]; i < start[k + 1]; ++i) {
+            for (std::uint32_t i = b; i < e; ++i) {
                 const std::uint32_t item = items[i];
                 const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
