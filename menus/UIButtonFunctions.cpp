@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/io/FileAccess.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "localization/LanguageHub.h"
+#include "localization/LocalNumberFormat.h"
 #include "localization/TranslatorScript.h"
 #include "menus/ParentalGateScript.h"
 #include "menus/UISettingsLoadAdvanced.h"
@@ -121,7 +121,8 @@ void UIButtonFunctions::SetPagePauseTime() {
     if (!secondsSlider) return;
     SettingsManager::appSettings.pauseTime = secondsSlider->value() * 0.5f;
     if (secondsDisplayText)
-        secondsDisplayText->text = engine::NumberFormat::toText(SettingsManager::appSettings.pauseTime) + "s";
+        secondsDisplayText->text =
+            LocalNumberFormat::toText(SettingsManager::appSettings.pauseTime, SettingsManager::appSettings.language) + "s";
 }
 
 void UIButtonFunctions::SetAppLanguage(const std::string& newLanguage) {

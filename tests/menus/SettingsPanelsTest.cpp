@@ -127,18 +127,20 @@ TEST_F(SettingsPanelsTest, SecondsSliderWorksInHalfSecondsAndTheLabelShowsTheSho
     EXPECT_EQ(buttons.secondsDisplayText->text, "3s");
 }
 
-TEST_F(SettingsPanelsTest, SecondsLabelSitsAndAlignsToFitEachLanguage) {
+TEST_F(SettingsPanelsTest, SecondsLabelSitsAlignsAndWritesItsNumberToFitEachLanguage) {
     const struct {
         const char* language;
         float x;
         engine::TextAlignment alignment;
-    } cases[] = {{"Spanish", 105, engine::TextAlignment::MiddleLeft},
-                 {"Portuguese", 30, engine::TextAlignment::MiddleLeft},
-                 {"Dutch", 80, engine::TextAlignment::MiddleLeft},
-                 {"Arabic", 5, engine::TextAlignment::MiddleRight},
-                 {"French", 130, engine::TextAlignment::MiddleLeft},
-                 {"English", 10, engine::TextAlignment::MiddleLeft},
-                 {"Chinese", 10, engine::TextAlignment::MiddleLeft}};
+        const char* text;  // 2.5 seconds
+    } cases[] = {{"Spanish", 105, engine::TextAlignment::MiddleLeft, "2,5s"},
+                 {"Portuguese", 30, engine::TextAlignment::MiddleLeft, "2,5s"},
+                 {"Dutch", 80, engine::TextAlignment::MiddleLeft, "2,5s"},
+                 {"Arabic", 5, engine::TextAlignment::MiddleRight, "٢٫٥s"},
+                 {"French", 130, engine::TextAlignment::MiddleLeft, "2,5s"},
+                 {"English", 10, engine::TextAlignment::MiddleLeft, "2.5s"},
+                 {"Chinese", 10, engine::TextAlignment::MiddleLeft, "2.5s"}};
+    settings().pauseTime = 2.5f;
     for (const auto& c : cases) {
         settings().language = c.language;
         advancedPanel.setActive(true);
@@ -147,8 +149,14 @@ TEST_F(SettingsPanelsTest, SecondsLabelSitsAndAlignsToFitEachLanguage) {
         EXPECT_FLOAT_EQ(at.y, 40) << c.language;
         EXPECT_FLOAT_EQ(at.z, 2) << c.language;
         EXPECT_EQ(buttons.secondsDisplayText->alignment, c.alignment) << c.language;
+        EXPECT_EQ(buttons.secondsDisplayText->text, c.text) << c.language;
         advancedPanel.setActive(false);
     }
+    // Whole seconds have no separator in any language.
+    settings().language = "French";
+    settings().pauseTime = 10;
+    advancedPanel.setActive(true);
+    EXPECT_EQ(buttons.secondsDisplayText->text, "10s");
 }
 
 TEST_F(SettingsPanelsTest, LanguageChangeReachesLabelsOnlyWhenVisibleTextIsReset) {
