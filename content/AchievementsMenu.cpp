@@ -170,11 +170,12 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButt
 
     SceneObject& panel = uiChild(menu, "Panel", {0.5f, 0.5f}, {0, -20}, {1040, 1640}).object();
     addImage(panel, kPanelColor).sprite = pictures.round;
-    addTranslatedLabel(uiChild(panel, "Title", {0.5f, 1}, {0, -90}, {900, 140}).object(), "Achievements",
+    // The title keeps a little left of the middle, clear of the close button in the corner.
+    addTranslatedLabel(uiChild(panel, "Title", {0.5f, 1}, {-40, -95}, {860, 140}).object(), "Achievements",
                        kHuntTitleColor);
-    engine::Button& close = addSpriteButton(panel, "CloseButton", {1, 1}, {-70, -70}, {100, 100},
+    engine::Button& close = addSpriteButton(panel, "CloseButton", {1, 1}, {-55, -55}, {90, 90},
                                             Color::fromBytes(214, 48, 49), pictures.round);
-    addLabel(uiChild(close.object(), "X", {0.5f, 0.5f}, {0, 0}, {90, 90}).object(), "X", 60);
+    addLabel(uiChild(close.object(), "X", {0.5f, 0.5f}, {0, 0}, {80, 80}).object(), "X", 56);
     close.onClick.add([&buttons, &menu] { buttons.CloseMenu(menu); });
 
     const struct {
@@ -185,6 +186,7 @@ AchievementsMenu buildAchievementsMenu(SceneObject& menus, SceneObject& menuButt
     std::array<engine::Button*, 3> tabButtons{};
     // The chosen tab moves from the row behind to the one in front, which is drawn over it.
     SceneObject& tabRow = uiChild(panel, "Tabs", {0.5f, 1}, {0, -230}, {960, 110}).object();
+    fadeTabsBehind(tabRow);
     SceneObject& tabInFront = uiChild(panel, "TabInFront", {0.5f, 1}, {0, -230}, {960, 110}).object();
     for (std::size_t i = 0; i < 3; ++i) {
         engine::Button& tab =

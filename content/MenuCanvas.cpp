@@ -26,7 +26,7 @@ namespace content {
 
 namespace {
 
-const engine::Color kBannerColor = engine::Color::fromBytes(214, 48, 49, 230);
+const engine::Color kBannerColor = engine::Color::fromBytes(214, 48, 49);  // opaque: the game's own pause menu lies under it
 const engine::Color kCountdownColor = engine::Color::fromBytes(255, 234, 167);
 const engine::Color kPromptColor = engine::Color::fromBytes(9, 132, 227, 220);
 
@@ -111,6 +111,8 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
         uiChild(menus, "PointCameraBanner", {0.5f, 0.12f}, {0, 0}, {960, 200}).object();
     addImage(prompt, kPromptColor);
     addTranslatedLabel(uiChild(prompt, "Text", {0.5f, 0.5f}, {0, 0}, {920, 180}).object(), "PointCamera");
+    // Under the menu windows, whose dimmed backdrop covers it while one is open.
+    prompt.setSiblingIndex(mainMenu.menu->siblingIndex());
 
     engine::SceneObject& banner = uiChild(menus, "ScanLossBanner", {0.5f, 0.5f}, {0, 0}, {900, 620}).object();
     out.scanLossCancel = &buildScanLossBanner(kit, banner);

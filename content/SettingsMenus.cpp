@@ -42,7 +42,8 @@ constexpr float kMostHalfSeconds = 2 * Settings::kLongestPauseTime;
 constexpr float kKnobTravel = 38;
 const Color kSwitchOff = Color::fromBytes(178, 190, 195);
 const Color kSwitchOn = Color::fromBytes(0, 184, 148);
-const Color kSwitchDisabled = Color(0.7f, 0.7f, 0.7f, 0.45f);
+// Faded, keeping the colour that says on or off.
+const Color kSwitchDisabled = Color(0.85f, 0.85f, 0.85f, 0.75f);
 
 // The knob slides and the track turns green on the switch's "On" (in real time: the menus also
 // work while a lost page holds the app paused).
@@ -217,8 +218,9 @@ SceneObject& buildLanguageMenu(const MenuKit& kit) {
     SceneObject& grid = uiChild(window.panel, "Languages", {0.5f, 0.5f}, {0, -80}, {900, 860}).object();
     UIButtonFunctions& buttons = kit.buttons;
     engine::Image& languageButtonImage = *buttons.languageButtonImage;
-    // The marker of the chosen language, moved onto the button chosen.
-    SceneObject& marker = uiChild(window.panel, "SelectedMarker", {0.5f, 0.5f}, {0, -110}, {70, 70}).object();
+    // The marker of the chosen language, moved onto the button chosen: at its flag's top right
+    // corner, clear of the language's name.
+    SceneObject& marker = uiChild(window.panel, "SelectedMarker", {0.5f, 0.5f}, {88, 88}, {64, 64}).object();
     engine::Image& tick = addImage(marker, Color::fromBytes(253, 203, 110));
     tick.sprite = kit.pictures.switchKnob;
     tick.raycastTarget = false;
@@ -255,6 +257,7 @@ SceneObject& buildSettingsMenus(const MenuKit& kit, const ParentMenus& parent, S
     MenuWindow window =
         kit.window("SettingsMenu", {1000, MenuKit::kTallestPanel}, MenuColor::PaleBlue, "Settings");
     SceneObject& behind = uiChild(window.panel, "TabsBehind", {0.5f, 1}, {0, -240}, {900, 120}).object();
+    fadeTabsBehind(behind);
     SceneObject& front = uiChild(window.panel, "TabInFront", {0.5f, 1}, {0, -240}, {900, 120}).object();
     SceneObject& basic = uiChild(window.panel, "Basic", {0.5f, 0.5f}, {0, -170}, {940, 1100}).object();
     SceneObject& advanced = uiChild(window.panel, "Advanced", {0.5f, 0.5f}, {0, -170}, {940, 1100}).object();

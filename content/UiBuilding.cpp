@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,10 @@ engine::Image& addImage(engine::SceneObject& object, engine::Color color) {
     auto& image = object.addComponent<engine::Image>();
     image.color = color;
     return image;
+}
+
+void fadeTabsBehind(engine::SceneObject& holder) {
+    holder.addComponent<engine::CanvasGroup>().alpha = 0.5f;
 }
 
 engine::RectTransform& fillParent(engine::SceneObject& object) {

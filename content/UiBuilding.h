@@ -29,6 +29,8 @@ engine::Label& addLabel(engine::SceneObject& object, const std::string& text, fl
 engine::Label& addTranslatedLabel(engine::SceneObject& object, const std::string& key,
                                   engine::Color color = engine::Color::white());
 engine::Image& addImage(engine::SceneObject& object, engine::Color color);
+// The holder of a tabbed menu's tabs behind: they show faded, so the tab in front stands out.
+void fadeTabsBehind(engine::SceneObject& holder);
 
 // The game screens' building blocks.
 // Stretches the object's rectangle (added if it has none) over its parent's.

@@ -72,10 +72,16 @@ std::array<std::shared_ptr<engine::Sprite>, 7> drawLanguageFlags() {
         return [plate, shape](Vec2 p) { return std::max(shape(p), plate(p)); };
     };
     return {
-        flag([&](SpritePainter& p) {  // English: a red cross on white
-            p.fill(plate, white);
-            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.5f, 0.09f})), red);
-            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.09f, 0.5f})), red);
+        flag([&](SpritePainter& p) {  // English: the crosses and saltires of the union flag on blue
+            p.fill(plate, blue);
+            for (const auto& [from, to] : {std::pair{Vec2{0, 0}, Vec2{1, 1}}, std::pair{Vec2{0, 1}, Vec2{1, 0}}}) {
+                p.fill(on(SpritePainter::capsule(from, to, 0.1f)), white);
+                p.fill(on(SpritePainter::capsule(from, to, 0.035f)), red);
+            }
+            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.5f, 0.15f})), white);
+            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.15f, 0.5f})), white);
+            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.5f, 0.085f})), red);
+            p.fill(on(SpritePainter::box({0.5f, 0.5f}, {0.085f, 0.5f})), red);
         }),
         flag([&](SpritePainter& p) {  // Spanish
             p.fill(plate, red);

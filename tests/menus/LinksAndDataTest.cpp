@@ -166,7 +166,7 @@ TEST_F(DeleteAllDataTest, LeavesFreshFilesResetsThePauseOptionsAndKeepsLanguageA
     EXPECT_TRUE(switchOn(buttons.pausePageSwitch.get()));
     EXPECT_TRUE(switchOn(buttons.pauseGamesSwitch.get()));
     EXPECT_FALSE(switchInteractable(buttons.pauseGamesSwitch.get()));
-    EXPECT_EQ(buttons.secondsDisplayText->text, "2.5s");
+    EXPECT_EQ(buttons.secondsDisplayText->text, "2,5s");  // Dutch writes a decimal comma
 }
 
 TEST_F(DeleteAllDataTest, MissingReferencesAreLoggedAndTheRestGoesOn) {
