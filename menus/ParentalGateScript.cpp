@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -32,6 +34,10 @@ void ParentalGateScript::onEnable() {
         resultField->setTextWithoutNotify("");
     }
     isValidated = false;
+}
+
+void ParentalGateScript::onUpdate() {
+    if (engine().system<engine::Input>().getKeyDown(engine::KeyCode::Return)) DoMath();
 }
 
 int ParentalGateScript::DrawNumber() {

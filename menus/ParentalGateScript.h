@@ -40,6 +40,8 @@ public:
     engine::Ref<UIButtonFunctions> buttonFunctions;
 
     void onEnable() override;
+    // Enter submits the answer, as the submit button does.
+    void onUpdate() override;
 
     // The answer field's change handler and the submit button.
     void UpdateVal();

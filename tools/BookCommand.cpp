@@ -13,7 +13,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: muddle book --out DIR\n"
-    "Writes the book's page pictures (DIR/PageNN.png, 1000 x 1400 pixels) and DIR/book.pdf to print.\n";
+    "Writes the book's page pictures and DIR/book.pdf to print. The pictures (1000 x 1400 pixels)\n"
+    "are named by their place in the book and their page, DIR/01-FrontCover.png, 02-TitlePage.png,\n"
+    "03-Page03.png, ..., so that a folder listing (and --video DIR) goes through the book from the\n"
+    "cover; the two other books' covers come last.\n";
 
 }  // namespace
 
@@ -47,7 +50,9 @@ int runBookCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::size_t pages = 0;
     for (const book::BookPage& page : book::bookPages()) {
         const cv::Mat picture = book::paintPage(page);
-        const std::filesystem::path file = dir / (page.target + ".png");
+        const std::string place = std::to_string(pages + 1);
+        const std::filesystem::path file =
+            dir / ((place.size() < 2 ? "0" + place : place) + "-" + page.target + ".png");
         std::string problem;
         if (!book::PagePng::write(file, picture, problem)) {
             err << "book: cannot write " << file.string() << ": " << problem << "\n";

@@ -3,16 +3,46 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace {
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
 }
 
+namespace {
+
+// Options that only mean something beside another, and options that cannot go together: why the
+// line is refused, or nothing.
+std::optional<std::string> whyNotTogether(const CommandLine& line, const std::set<std::string>& given) {
+    const auto has = [&](const char* option) { return given.count(option) > 0; };
+    if (line.camera && !line.video.empty()) return "--camera and --video name two different cameras; give one";
+    for (const char* option : {"--camera", "--video"}) {
+        if (has(option) && line.pagePicker)
+            return std::string("--page-picker needs no camera; leave out ") + option + " or --page-picker";
+        if (has(option) && !line.scenario.empty())
+            return std::string("a scenario finds and loses its pages itself; leave out ") + option;
+    }
+    for (const char* option : {"--loop", "--picture-seconds"})
+        if (has(option) && line.video.empty()) return std::string(option) + " goes with --video (a folder of pictures)";
+    if (has("--every") && line.screenshotDir.empty()) return "--every goes with --screenshot DIR";
+    if (!line.scenario.empty() && line.demo) return "--demo and --scenario are two different runs; give one";
+    if (!line.scenario.empty() && line.pagePicker)
+        return "a scenario finds and loses its pages itself; leave out --page-picker";
+    if (line.extendedTracking && !line.usesCameraTracker())
+        return "--extended-tracking goes with a camera (the virtual one, --camera or --video), not with " +
+               std::string(line.pagePicker ? "--page-picker" : line.scenario.empty() ? "--demo" : "--scenario");
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::ostream& err) {
     CommandLine line;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        given.insert(arg);
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
@@ -54,8 +84,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 line.scenario = path("a scenario file");
             else if (arg == "--frames")
                 line.frames = integer(0, kMaxInt);
-            else if (arg == "--seed")
+            else if (arg == "--seed") {
                 line.seed = static_cast<std::uint32_t>(integer(0, std::numeric_limits<std::uint32_t>::max()));
+                line.seedGiven = true;
+            } else if (arg == "--verbose")
+                line.verbose = true;
             else if (arg == "--help" || arg == "-h")
                 line.help = true;
             else if (arg == "--demo")
@@ -85,8 +118,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (line.camera && !line.video.empty()) {
-        err << "muddle: --camera and --video name two different cameras; give one\n";
+    if (const std::optional<std::string> why = whyNotTogether(line, given)) {
+        err << "muddle: " << *why << "\n";
         return std::nullopt;
     }
     return line;
@@ -133,13 +166,22 @@ void CommandLine::printHelp(std::ostream& out) {
            "  --extended-tracking  report a page briefly out of sight as extended tracked\n"
            "  --page-picker      no camera: the number keys (1-9, 0) choose one of the first ten\n"
            "                     pages, Right/Left (or Page Down/Up) the next or previous page\n"
+           "  --verbose          the log's information lines on the terminal too (warnings and\n"
+           "                     errors always show)\n"
            "  --help             this text\n"
            "\n"
-           "Scenario commands, one per line (# starts a comment):\n"
-           "  frames N | seconds S | find TARGET | lose TARGET | state TARGET 0..4\n"
-           "  tap X Y | tap-object PATH | click PATH | slider PATH VALUE | type PATH TEXT | key NAME\n"
-           "  expect active|inactive PATH | expect text PATH \"TEXT\" | expect timescale N\n"
-           "  expect file|nofile NAME | expect json FILE KEY VALUE | dump [PATH]\n"
-           "find, lose and state run one frame, in which the tracker reports the change;\n"
-           "tap, tap-object and key run two, in which the touch or key goes down and up.\n";
+           "Scenario commands, one per line (# starts a comment; README.md, \"Scenario files\", has them all):\n"
+           "  frames N | seconds S | find TARGET | lose TARGET | state TARGET 0..4 [TARGET 0..4 ...]\n"
+           "  tap X Y [PATH] | tap-object PATH | hold X Y [FINGER] | move X Y [FINGER] | release [FINGER]\n"
+           "  hold-object PATH [FINGER] | release-object | click PATH | slider PATH VALUE\n"
+           "  type PATH TEXT | key NAME | screen WIDTH HEIGHT | seed N | start-file NAME TEXT\n"
+           "  expect active|inactive|gone PATH | expect text PATH \"TEXT\" | expect timescale N\n"
+           "  expect file|nofile NAME | expect json FILE KEY VALUE | expect json-form FILE pretty|compact\n"
+           "  expect log TEXT | expect interactable PATH true|false | expect position PATH X Y Z TOLERANCE\n"
+           "  expect animator PATH state NAME | expect animator PATH PARAMETER VALUE\n"
+           "  wait-until EXPECTATION... SECONDS | dump [PATH]\n"
+           "Screen points are pixels of the app's screen, origin bottom left: 1080 x 1920 headless\n"
+           "(twice the 540 x 960 screenshots) unless a screen line says otherwise.\n"
+           "find, lose and state run one frame, in which the tracker reports the change; hold, move\n"
+           "and release one; tap, tap-object and key two, in which the touch or key goes down and up.\n";
 }

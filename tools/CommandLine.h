@@ -29,6 +29,8 @@ struct CommandLine {
     bool loop = false;          // a --video folder starts again after its last picture
     bool extendedTracking = false;
     bool pagePicker = false;
+    bool verbose = false;  // the log's information lines on the terminal too, not only warnings and errors
+    bool seedGiven = false;  // --seed was named (a recording's own seed then has to agree)
 
     // The demo tour finds its pages itself, unless a camera or a recording is named.
     bool usesCameraTracker() const {

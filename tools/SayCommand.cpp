@@ -6,15 +6,16 @@
 #include "localization/StoryLines.h"
 #include "readaloud/SpeechVoices.h"
 #include "tools/CommandLine.h"
+#include "tools/LanguageArgument.h"
 
 namespace {
 
 void printUsage(std::ostream& stream) {
     stream << "usage: muddle say PAGE [--language LANGUAGE] --out FILE.wav\n"
               "Speaks a page's line of the story as the app reads it aloud and writes it as a WAVE\n"
-              "file (mono, 16 bit). PAGE is a page target (Page05, FrontCover, ...); LANGUAGE one of";
-    for (const LanguageTableSource& source : languageTableSources()) stream << ' ' << source.language;
-    stream << " (default English).\n";
+              "file (mono, 16 bit). PAGE is a page target (Page05, FrontCover, ...); LANGUAGE a name or a\n"
+              "code, in any case (default English): "
+           << languageArgumentChoices() << "\n";
 }
 
 }  // namespace
@@ -41,12 +42,14 @@ int runSayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         printUsage(err);
         return 2;
     }
-    const std::string_view voice = speechVoiceFor(language);
-    if (voice.empty()) {
+    const std::optional<std::string> named = languageFromArgument(language);
+    if (!named) {
         err << "say: unknown language \"" << language << "\"\n";
         printUsage(err);
         return 2;
     }
+    language = *named;
+    const std::string_view voice = speechVoiceFor(language);
     const LanguageTable table = buildLanguageTable(language);
     const TextFormatInfo* line = findStoryLine(page) ? table.find(storyLineKey(page)) : nullptr;
     if (!line) {

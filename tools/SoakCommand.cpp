@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -30,13 +32,20 @@ void printUsage(std::ostream& stream) {
               "Without --data-dir the saves go to a fresh folder, removed afterwards.\n";
 }
 
-std::optional<SoakOptions> parse(const std::vector<std::string>& args, std::ostream& err) {
+// Nothing, and the exit status in `status`, when the words are no soak: 2 for a wrong call, 1 for
+// an empty data folder path (as the app's own --data-dir).
+std::optional<SoakOptions> parse(const std::vector<std::string>& args, std::ostream& err, int& status) {
+    status = 2;
     SoakOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg != "--frames" && arg != "--seed" && arg != "--report" && arg != "--data-dir") {
+            err << "muddle soak: " << (arg.starts_with("-") ? "unknown option " : "unexpected argument ") << arg
+                << " (see --help)\n";
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            err << "muddle soak: "
-                << (arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg) << "\n";
+            err << "muddle soak: " << arg << " needs a value\n";
             return std::nullopt;
         }
         const std::string& text = args[++i];
@@ -47,21 +56,22 @@ std::optional<SoakOptions> parse(const std::vector<std::string>& args, std::ostr
             return std::nullopt;
         };
         std::optional<long long> n;
-        if (arg == "--frames" && (n = whole(1, std::numeric_limits<std::int64_t>::max())))
-            options.frames = *n;
-        else if (arg == "--seed" && (n = whole(0, std::numeric_limits<std::uint32_t>::max())))
-            options.seed = static_cast<std::uint32_t>(*n);
-        else if (arg == "--report" && (n = whole(1, std::numeric_limits<std::int64_t>::max())))
-            options.report = *n;
-        else if (arg == "--data-dir" && !text.empty())
+        if (arg == "--data-dir") {
+            if (text.empty()) {
+                err << "muddle soak: --data-dir needs a folder, not an empty path\n";
+                status = 1;
+                return std::nullopt;
+            }
             options.dataDir = text;
-        else if (arg == "--data-dir") {
-            err << "muddle soak: --data-dir needs a folder, not an empty path\n";
+        } else if (!(n = arg == "--seed" ? whole(0, std::numeric_limits<std::uint32_t>::max())
+                                         : whole(1, std::numeric_limits<std::int64_t>::max()))) {
             return std::nullopt;
+        } else if (arg == "--frames") {
+            options.frames = *n;
+        } else if (arg == "--seed") {
+            options.seed = static_cast<std::uint32_t>(*n);
         } else {
-            if (arg != "--frames" && arg != "--seed" && arg != "--report")
-                err << "muddle soak: unknown option " << arg << " (see --help)\n";
-            return std::nullopt;
+            options.report = *n;
         }
     }
     return options;
@@ -80,11 +90,18 @@ long residentKilobytes() {
     return 0;
 }
 
+// A change in per cent, to one decimal: "+61.9 %".
+std::string percentChange(long now, long before) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << std::showpos << 100.0 * (now - before) / before << " %";
+    return text.str();
+}
+
 void printMemory(std::ostream& out, std::int64_t frame, long start) {
     const long now = residentKilobytes();
     out << "soak: frame " << frame << ": resident " << now << " kB";
     if (start > 0 && frame > 0)
-        out << " (" << (now >= start ? "+" : "") << 100.0 * (now - start) / start << " %)";
+        out << " (" << percentChange(now, start) << ")";
     out << "\n" << std::flush;
 }
 
@@ -95,8 +112,9 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
         printUsage(out);
         return 0;
     }
-    const std::optional<SoakOptions> options = parse(args, err);
-    if (!options) return 1;
+    int refused = 0;
+    const std::optional<SoakOptions> options = parse(args, err, refused);
+    if (!options) return refused;
 
     std::optional<OwnDataFolder> ownFolder;
     if (options->dataDir.empty()) ownFolder.emplace("soak");
@@ -144,7 +162,7 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
             printMemory(out, c.frames, start);
             if (warmedUp > 0 && warmedUpAt < c.frames)
                 out << "soak: growth since frame " << warmedUpAt << ": "
-                    << 100.0 * (residentKilobytes() - warmedUp) / warmedUp << " %\n";
+                    << percentChange(residentKilobytes(), warmedUp) << "\n";
         }
     }
     return status;

@@ -10,6 +10,7 @@
 #include "engine/ui/TextAlignment.h"
 #include "localization/LanguageTables.h"
 #include "tools/CommandLine.h"
+#include "tools/LanguageArgument.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ void printUsage(std::ostream& stream) {
               "Prints a language table (default English) as JSON lines: key, text, written, fontSize,\n"
               "lineSpacing, alignment. \"text\" is what a label shows (Arabic shaped, in visual order);\n"
               "\"written\" is the text as a translator writes it (logical order, before shaping).\n"
-              "languages:";
-    for (const LanguageTableSource& source : languageTableSources()) stream << ' ' << source.language;
-    stream << "\n";
+              "LANGUAGE is a name or a code, in any case: "
+           << languageArgumentChoices() << "\n";
 }
 
 }  // namespace
@@ -42,13 +42,13 @@ int runStringsCommand(const std::vector<std::string>& args, std::ostream& out, s
         printUsage(err);
         return 2;
     }
-    const std::string language = args.empty() ? "English" : args[0];
-    const LanguageTable table = buildLanguageTable(language);
-    if (table.empty()) {
-        err << "strings: unknown language \"" << language << "\"\n";
+    const std::optional<std::string> language = languageFromArgument(args.empty() ? "English" : args[0]);
+    if (!language) {
+        err << "strings: unknown language \"" << args[0] << "\"\n";
         printUsage(err);
         return 2;
     }
+    const LanguageTable table = buildLanguageTable(*language);
     for (const auto& [key, entry] : table) {
         nlohmann::ordered_json line;
         line["key"] = key;

@@ -122,7 +122,8 @@ int runApp(const CommandLine& options) {
     // Shared with the window, which in the browser runs on after this returns.
     const auto launcher = std::make_shared<AppLauncher>(dataDir, options.seed);
     AppLauncher& app = *launcher;
-    app.engine().log().setEcho(true);
+    // Information lines stay in the log unless asked for; what went wrong always shows.
+    app.engine().log().setEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     RunSummary& summary = app.engine().system<RunSummary>();
     SessionRecorder& recorder = app.engine().system<SessionRecorder>();
     if (!options.record.empty()) {

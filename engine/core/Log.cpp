@@ -5,7 +5,7 @@
 namespace engine {
 
 void Log::add(LogLevel level, std::string message) {
-    if (echo_) {
+    if (echo_ && level >= echoFrom_) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::cerr << kPrefix[static_cast<int>(level)] << message << '\n';
     }

@@ -25,11 +25,16 @@ public:
     bool contains(std::string_view text, LogLevel level) const;
     bool contains(std::string_view text) const;
     void clear() { entries_.clear(); }
-    void setEcho(bool echo) { echo_ = echo; }
+    // Echoes each entry of `lowest` level and above to stderr as it is added.
+    void setEcho(bool echo, LogLevel lowest = LogLevel::Info) {
+        echo_ = echo;
+        echoFrom_ = lowest;
+    }
 
 private:
     std::vector<Entry> entries_;
     bool echo_ = false;
+    LogLevel echoFrom_ = LogLevel::Info;
 };
 
 }  // namespace engine

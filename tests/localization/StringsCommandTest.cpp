@@ -81,9 +81,27 @@ TEST(StringsCommand, UnknownLanguageOrExtraWordsFailWithStatus2) {
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.lines.empty());
     EXPECT_NE(unknown.err.find("unknown language \"Klingon\""), std::string::npos);
-    EXPECT_NE(unknown.err.find("English Spanish Portuguese Dutch Arabic French Chinese"), std::string::npos);
-    EXPECT_EQ(run({"english"}).status, 2);
+    EXPECT_NE(unknown.err.find("English (en), Spanish (es), Portuguese (pt), Dutch (nl), Arabic (ar), French (fr), "
+                               "Chinese (zh)"),
+              std::string::npos);
     EXPECT_EQ(run({"French", "Dutch"}).status, 2);
+    for (const char* almost : {"", "e", "eng", "Englis", "ara bic", "zh-CN"})
+        EXPECT_EQ(run({almost}).status, 2) << '"' << almost << '"';
+}
+
+// A language by its name or its two-letter code, in any case.
+TEST(StringsCommand, TakesLanguageNamesAndCodesInAnyCase) {
+    const struct {
+        const char* word;
+        const char* language;
+    } cases[] = {{"english", "English"}, {"EN", "English"},   {"es", "Spanish"}, {"Pt", "Portuguese"},
+                 {"nl", "Dutch"},        {"ar", "Arabic"},    {"ARABIC", "Arabic"}, {"fr", "French"},
+                 {"zh", "Chinese"},      {"chinese", "Chinese"}};
+    for (const auto& c : cases) {
+        const CommandRun byWord = run({c.word});
+        ASSERT_EQ(byWord.status, 0) << c.word << ": " << byWord.err;
+        EXPECT_EQ(byWord.lines, run({c.language}).lines) << c.word;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/InputField.h"
 #include "tests/menus/MenusFixture.h"
 
@@ -144,6 +146,27 @@ TEST_F(ParentalGateTest, ARightAnswerOpensWhatWasChosenAndClosesTheGateAndTheLea
         EXPECT_FALSE(leaveAppMail.activeSelf());
         EXPECT_FALSE(failureSoundPlayed());
     }
+}
+
+// The keyboard's Enter submits what was typed, as the submit button does; with the gate closed it
+// submits nothing.
+TEST_F(ParentalGateTest, EnterSubmitsTheAnswerWhileTheGateIsShown) {
+    engine::Input& input = player.engine().system<engine::Input>();
+    input.tapKey(engine::KeyCode::Return);
+    player.step(2);
+    EXPECT_TRUE(platform().openedLinks.empty());
+    EXPECT_FALSE(failureSoundPlayed());
+
+    buttons.SetParentalGateNavigationType(false);
+    open();
+    type(rightAnswer());
+    player.step();
+    EXPECT_TRUE(gateMenu.activeSelf());
+    input.tapKey(engine::KeyCode::Return);
+    player.step();
+    ASSERT_EQ(platform().openedLinks.size(), 1u);
+    EXPECT_EQ(platform().openedLinks[0].rfind("mailto:", 0), 0u) << platform().openedLinks[0];
+    EXPECT_FALSE(gateMenu.activeSelf());
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ std::unique_ptr<CameraTrackerSource> CameraTrackerSource::open(const CameraOptio
         }
         case CameraOptions::Kind::Video: {
             std::error_code ec;
+            if (!std::filesystem::exists(options.videoPath, ec)) {
+                error = "cannot open video " + options.videoPath.string() + ": it does not exist";
+                return nullptr;
+            }
             if (std::filesystem::is_directory(options.videoPath, ec)) {
                 auto folder = std::make_unique<ImageFolderSource>(options.videoPath, 60.0,
                                                                   options.secondsPerPicture, options.loop);

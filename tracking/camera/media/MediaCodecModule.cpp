@@ -1,6 +1,9 @@
 // The codec module: OpenCV's picture and video codecs behind MediaCodecTable, loaded by
 // MediaCodecs only when a run needs them.
 
+#include <cstdlib>
+
+#include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -71,5 +74,9 @@ constexpr tracking::MediaCodecTable kTable{readPicture, writePicture, openCamera
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const tracking::MediaCodecTable* muddle_media_codecs() {
+    // The codecs' own warnings (a backend that cannot open a file, GStreamer's pipeline) are no
+    // words for the person at the terminal: the app says in one line of its own what failed.
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    setenv("OPENCV_FFMPEG_LOGLEVEL", "-8", 0);  // FFmpeg's AV_LOG_QUIET, unless the user asks for more
     return &kTable;
 }
