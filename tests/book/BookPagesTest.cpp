@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,8 +65,17 @@ protected:
 TEST_F(BookCommandTest, WritesEveryPagePictureAndThePdf) {
     std::ostringstream out, err;
     ASSERT_EQ(runBookCommand({"--out", dir.string()}, out, err), 0) << err.str();
-    for (const auto& page : book::bookPages()) {
-        const cv::Mat png = cv::imread((dir / (page.target + ".png")).string());
+    // Named by their place in the book, so that a sorted listing (a --video folder) goes through
+    // the book from the cover: 01-FrontCover.png, 02-TitlePage.png, ...
+    std::vector<std::string> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".png") listed.push_back(entry.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(listed.size(), book::bookPages().size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const book::BookPage& page = book::bookPages()[i];
+        EXPECT_EQ(listed[i], (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + page.target + ".png");
+        const cv::Mat png = cv::imread((dir / listed[i]).string());
         ASSERT_FALSE(png.empty()) << page.target;
         EXPECT_EQ(cv::norm(png, book::paintPage(page), cv::NORM_INF), 0.0) << page.target;
     }

@@ -9,15 +9,6 @@ execute_process(COMMAND ${MUDDLE} book --out ${DATA}/pages RESULT_VARIABLE statu
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "muddle book failed")
 endif()
-# The book's pictures sort in book order, so the folder as a video plays the book from the cover.
-file(GLOB pictures RELATIVE ${DATA}/pages ${DATA}/pages/*.png)
-list(SORT pictures)
-list(SUBLIST pictures 0 4 first)
-list(GET pictures -1 last)
-if(NOT first STREQUAL "01-FrontCover.png;02-TitlePage.png;03-Page03.png;04-Page05.png"
-   OR NOT last STREQUAL "28-WrongBookGlassRiddle.png")
-  message(FATAL_ERROR "the book's pictures are not named in book order: ${pictures}")
-endif()
 file(COPY_FILE ${DATA}/pages/04-Page05.png ${DATA}/video/1.png)
 file(COPY_FILE ${DATA}/pages/07-Page09.png ${DATA}/video/2.png)
 execute_process(COMMAND ${MUDDLE} --headless --video ${DATA}/video --frames 70 --data-dir ${DATA}/data
