@@ -17,7 +17,7 @@ fail() {
 }
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$muddle" --page-picker --data-dir "$work/data" --pictures-dir "$work/pictures" >"$work/out.txt" 2>&1 &
+  "$muddle" --verbose --page-picker --data-dir "$work/data" --pictures-dir "$work/pictures" >"$work/out.txt" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
