@@ -107,10 +107,12 @@ SceneObject& buildCredits(const MenuKit& kit) {
                 {"SoundDesign", "The Muddle Studio"},
                 {"SpecialThanks", "Every family who read along"},
                 {"LicensedAssets", "", 56},
-                {"CreativeCommons", "", 100},
-                {"AdditionalSoundEffects", "", 70}};
-    // The list is drawn a little smaller than its texts' sizes, so that all of it fits.
-    constexpr float kListScale = 0.78f;
+                {"CreativeCommons", "", 110},
+                {"AdditionalSoundEffects", "", 80}};
+    // The list is drawn a little smaller than its texts' sizes, so that all of it fits, with a gap
+    // between one credit and the next.
+    constexpr float kListScale = 0.67f;
+    constexpr float kRowGap = 20;
     auto& list = uiChild(window.panel, "List", {0.5f, 1}, {0, -190}, {1180, 1600});
     list.pivot = {0.5f, 1};
     list.transform().setLocalScale({kListScale, kListScale, 1});
@@ -126,6 +128,7 @@ SceneObject& buildCredits(const MenuKit& kit) {
                 row.names, 36, Color::fromBytes(255, 255, 255, 210));
             y -= 50;
         }
+        y -= kRowGap;
     }
     return window.root;
 }

@@ -31,8 +31,9 @@ constexpr float kHoverHeight = 4.5f;
 constexpr float kBobArea = 0.6f;
 constexpr float kTapReach = 80;
 constexpr float kBalloonRadius = 1.1f;
-const Vec3 kCactusAt{2, 0, 6};
-constexpr float kCactusSize = 0.65f;
+// Far enough down the page that, dancing, it stays clear of the printed title.
+const Vec3 kCactusAt{3, 0, 0.5f};
+constexpr float kCactusSize = 0.55f;
 
 engine::Camera* sceneCamera(const SceneObject& pageScene) {
     const SceneObject* camera = pageScene.engine().find("ARCamera");

@@ -13,6 +13,8 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text3D.h"
+#include "localization/TranslatorScript.h"
 #include "page/AnimatorParameters.h"
 #include "page/B03Script.h"
 #include "page/B05_Script.h"
@@ -28,6 +30,38 @@ namespace content::pages {
 namespace {
 
 constexpr const char* kPoke = "poke";
+
+// Page six's own point-the-camera prompt, shown on the page while it is not tracked: the app's
+// prompt in the scene, a blue card with a camera and the translated words, leaning back toward
+// the reader. Hidden until the page asks for it.
+engine::SceneObject& addPointCameraPrompt(engine::SceneObject& pageScene) {
+    const Color blue = Color::fromBytes(9, 132, 227);
+    const Color ink = Color::fromBytes(45, 52, 54);
+    engine::SceneObject& prompt = pageScene.createChild("PointCam");
+    prompt.transform().setLocalPosition({0, 3, 0});
+    prompt.transform().setLocalEulerAngles({55, 0, 0});
+    addPart(prompt, "Card", PrimitiveType::Quad, blue, {0, 0, 0}, {17, 6, 1});
+    engine::SceneObject& camera = prompt.createChild("Camera");
+    camera.transform().setLocalPosition({-6, 0, -0.3f});
+    addPart(camera, "Body", PrimitiveType::Box, ink, {0, 0, 0}, {3, 2, 0.4f});
+    addPart(camera, "Top", PrimitiveType::Box, ink, {-0.6f, 1.1f, 0}, {1.1f, 0.5f, 0.4f});
+    addPart(camera, "Lens", PrimitiveType::Cylinder, Color::white(), {0, 0, -0.2f}, {1.4f, 0.12f, 1.4f},
+            {90, 0, 0});
+    addPart(camera, "Glass", PrimitiveType::Cylinder, blue, {0, 0, -0.3f}, {0.9f, 0.12f, 0.9f}, {90, 0, 0});
+    engine::SceneObject& words = prompt.createChild("Text");
+    words.transform().setLocalPosition({2.2f, 0, -0.2f});
+    // The table's size for the prompt, 60 points, is an em of about a unit at this scale.
+    words.transform().setLocalScale(Vec3::one() * 0.18f);
+    auto& text = words.addComponent<engine::Text3D>("");
+    text.color = Color::white();
+    text.alignment = engine::TextAlignment::Center;
+    text.boxSize = {64, 20};
+    auto& translator = words.addComponent<TranslatorScript>();
+    translator.textMeshType = TranslatorScript::TextKind::Mesh;
+    translator.plaintextKey = "PointCamera";
+    prompt.setActive(false);
+    return prompt;
+}
 
 // The paper wings beat `beats` times over `length` seconds, up by `degrees`.
 Motion flap(float degrees, float length, int beats) {
@@ -153,9 +187,7 @@ void buildPage06(Page page) {
     auto& sound = setUp.addComponent<engine::AudioSource>();
     sound.playOnAwake = false;
     playThroughSoundEffects(sound);
-    engine::SceneObject& pointCam = addPart(page.scene, "PointCam", PrimitiveType::Quad,
-                                            Color::fromBytes(9, 132, 227), {0, 0, 0}, {10, 10, 10});
-    pointCam.setActive(false);
+    engine::SceneObject& pointCam = addPointCameraPrompt(page.scene);
 
     auto& action = page.behaviour.object().addComponent<B06_Action>();
     action.pencilSC = &pencilScript;

@@ -27,13 +27,20 @@ constexpr float kStarterScale = 1;
 constexpr float kHuntStickerScale = 0.7f;
 constexpr std::size_t kStarters = 3;
 
-constexpr float kBarHeight = 420;
-constexpr float kButtonSize = 104;
-constexpr float kButtonStep = 116;
-constexpr float kTopRowY = 15;
-constexpr float kBottomRowY = -115;
-constexpr float kControlsY = 140;
-constexpr int kButtonsPerRow = 9;
+// Two rows of eleven places, low enough to leave the page's printed caption in view: the top row
+// holds the remove button, the chosen sticker and nine stickers, the bottom row the other nine
+// stickers and, at its far end, the button that removes them all.
+constexpr float kBarHeight = 236;
+constexpr float kButtonSize = 86;
+constexpr float kButtonStep = 96;
+constexpr float kRowY = 50;
+constexpr int kPlacesPerRow = 11;
+constexpr int kStickersPerRow = 9;
+
+// The middle of place `column` (0 at the left) of the top or bottom row.
+engine::Vec2 place(int column, bool top) {
+    return {static_cast<float>(column - kPlacesPerRow / 2) * kButtonStep, top ? kRowY : -kRowY};
+}
 
 std::string numbered(const char* prefix, std::size_t n) {
     return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n);
@@ -63,11 +70,10 @@ void buildStickerBoard(engine::SceneObject& pageScene) {
     engine::SceneObject& bar = addButtonBar(canvas.root, kBarHeight);
     engine::SceneObject& row = uiChild(bar, "StickerButtons", {0.5f, 0.5f}, {0, 0}, {0, 0}).object();
     for (std::size_t k = 0; k < faces.size(); ++k) {
-        const int column = static_cast<int>(k) % kButtonsPerRow;
-        const float x = static_cast<float>(column - kButtonsPerRow / 2) * kButtonStep;
-        const float y = static_cast<int>(k) < kButtonsPerRow ? kTopRowY : kBottomRowY;
+        const bool top = static_cast<int>(k) < kStickersPerRow;
+        const int column = static_cast<int>(k) % kStickersPerRow + (top ? 2 : 0);
         engine::Button& button =
-            pictureButton(row, numbered("StickerButton", k), {x, y}, kButtonSize, faces[k], canvas.clicks,
+            pictureButton(row, numbered("StickerButton", k), place(column, top), kButtonSize, faces[k], canvas.clicks,
                           [&board, k](engine::SceneObject& self) {
                               board.AssignStickerValue(static_cast<int>(k));
                               board.SetIndicatorPosition(&self);
@@ -78,17 +84,18 @@ void buildStickerBoard(engine::SceneObject& pageScene) {
             board.indicator = &addChoiceMarker(button.object(), kButtonSize + 14, pictures.chosenRing);
     }
 
-    engine::SceneObject& controls = uiChild(bar, "Controls", {0.5f, 0.5f}, {0, kControlsY}, {0, 0}).object();
-    pictureButton(controls, "RemoveButton", {-440, 0}, 96, pictures.removeOne, canvas.clicks,
+    engine::SceneObject& controls = uiChild(bar, "Controls", {0.5f, 0.5f}, {0, 0}, {0, 0}).object();
+    pictureButton(controls, "RemoveButton", place(0, true), kButtonSize, pictures.removeOne, canvas.clicks,
                   [&board](engine::SceneObject&) { board.ResetSticker(); });
     engine::Image& chosen =
-        addImage(uiChild(controls, "ChosenSticker", {0.5f, 0.5f}, {-330, 0}, {96, 96}).object(),
+        addImage(uiChild(controls, "ChosenSticker", {0.5f, 0.5f}, place(1, true), {kButtonSize, kButtonSize})
+                     .object(),
                  engine::Color::white());
     chosen.sprite = faces[0];
     chosen.preserveAspect = true;
     board.resetIndicatorSprite = &chosen;
-    pictureButton(controls, "RemoveAllButton", {440, 0}, 96, pictures.removeAll, canvas.clicks,
-                  [&board](engine::SceneObject&) { board.ResetAllStickers(); });
+    pictureButton(controls, "RemoveAllButton", place(kPlacesPerRow - 1, false), kButtonSize, pictures.removeAll,
+                  canvas.clicks, [&board](engine::SceneObject&) { board.ResetAllStickers(); });
 }
 
 }  // namespace content::pages
