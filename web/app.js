@@ -19,6 +19,20 @@ function showMessage(text) {
 // Scenario runs collect the app's output to show it on the page.
 const scenarioLines = [];
 
+// Emscripten's file system (3.1.6) leaves the file a rename replaces in its table of names: once
+// the new file is deleted, the old one is found again, with its old contents. Every save is a
+// rename over the file before it, so a deleted record would come back. The replaced file is taken
+// out of the table.
+function mendRename() {
+  const rename = FS.rename;
+  FS.rename = (oldPath, newPath) => {
+    let replaced = null;
+    try { replaced = FS.lookupPath(newPath).node; } catch (e) { /* nothing there */ }
+    rename(oldPath, newPath);
+    if (replaced && FS.lookupPath(newPath).node !== replaced) FS.hashRemoveNode(replaced);
+  };
+}
+
 var Module = {
   canvas,
   noInitialRun: true,
@@ -31,6 +45,7 @@ var Module = {
     if (params.has('scenario')) scenarioLines.push(text);
   },
   preRun: [() => {
+    mendRename();
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
     Module.addRunDependency('data-folder');
@@ -85,11 +100,35 @@ var Module = {
       const viewport = window.visualViewport;
       return viewport ? Math.max(0, Math.round(window.innerHeight - viewport.height)) : 0;
     },
+    // A photo of the scene: the phone's share sheet where there is one, else a download.
+    offerPicture(name, bytes) {
+      const file = new File([bytes], name, { type: 'image/png' });
+      if (navigator.canShare && navigator.canShare({ files: [file] })) {
+        navigator.share({ files: [file], title: name }).catch(() => {});
+        return true;
+      }
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(file);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      return true;
+    },
     // The gate's answer on a phone: a hidden field takes the focus so that its keyboard comes up.
     showKeyboard(shown) {
       const field = document.getElementById('keyboard');
       if (shown && document.activeElement !== field) field.focus();
       if (!shown && document.activeElement === field) { field.blur(); canvas.focus(); }
+    },
+    // What the phone's keyboard typed into the hidden field since the app last asked:
+    // backspace as "\b", the keyboard's Enter as "\n".
+    typing: '',
+    takeTyping() {
+      const typed = this.typing;
+      this.typing = '';
+      return typed;
     },
   },
 };
@@ -170,6 +209,17 @@ async function runScenario(address) {
   document.body.dataset.scenario = passed ? 'passed' : 'failed';
 }
 
+// The hidden field's typing goes to the app; the field itself stays empty.
+function keepKeyboardField() {
+  const field = document.getElementById('keyboard');
+  field.addEventListener('beforeinput', (event) => {
+    if (event.inputType === 'deleteContentBackward') Module.browser.typing += '\b';
+    else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') Module.browser.typing += '\n';
+    else if (event.data) Module.browser.typing += event.data;
+    event.preventDefault();
+  });
+}
+
 async function start() {
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch((e) => console.error('muddle: no offline copy: ' + e));
@@ -197,6 +247,7 @@ async function start() {
     args.push('--page-picker');
   }
   keepBackGesture();
+  keepKeyboardField();
   canvas.focus();
   document.body.dataset.started = 'yes';
   Module.callMain(args);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALOutput.h"
 #include "engine/core/Engine.h"
@@ -17,6 +21,8 @@
 #include "engine/ui/InputField.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "engine/platform/web/BrowserPlatform.h"
 #else
 #include "engine/platform/DesktopPlatform.h"
@@ -32,6 +38,31 @@ InputField* focusedInputField(Engine& engine) {
 }
 
 // Typing goes to the focused input field; without one, number keys pick pages.
+// A phone's browser shows its keyboard only for a focused text field of the page: the page keeps
+// a hidden one (web/app.js). What its keyboard types arrives there, not as key events.
+void showOnScreenKeyboard([[maybe_unused]] bool shown) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ Module.browser.showKeyboard($0 != 0); }, shown ? 1 : 0);
+#endif
+}
+
+void takeOnScreenTyping([[maybe_unused]] WindowFrameInput& frame) {
+#ifdef __EMSCRIPTEN__
+    const auto typed = reinterpret_cast<char*>(
+        static_cast<std::intptr_t>(EM_ASM_INT({ return stringToNewUTF8(Module.browser.takeTyping()); })));
+    if (!typed) return;
+    for (const char* c = typed; *c; ++c) {
+        if (*c == '\b')
+            ++frame.backspaces;
+        else if (*c == '\n')
+            frame.submit = true;
+        else
+            frame.text += *c;
+    }
+    std::free(typed);
+#endif
+}
+
 void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
     InputField* field = focusedInputField(engine);
     if (field) {
@@ -40,7 +71,11 @@ void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
             field->deactivateInputField();
             frame.back = false;
         }
-        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!SDL_IsTextInputActive()) {
+            SDL_StartTextInput();
+            showOnScreenKeyboard(true);
+        }
+        takeOnScreenTyping(frame);
         for (int i = 0; i < frame.backspaces; ++i) field->backspace();
         if (!frame.text.empty()) field->typeText(frame.text);
         if (frame.submit) field->deactivateInputField();
@@ -48,7 +83,10 @@ void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
         frame.pageSteps.clear();
         return;
     }
-    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+        showOnScreenKeyboard(false);
+    }
     for (const int digit : frame.digits) picker.pressDigit(digit);
     for (const int direction : frame.pageSteps) picker.step(direction);
 }
@@ -174,6 +212,9 @@ bool WindowRun::frame() {
     if (options_.windowTitle) {
         if (std::string title = options_.windowTitle(); title != shownTitle_) {
             window_.setTitle(title);
+#ifdef __EMSCRIPTEN__
+            std::cout << title << std::endl;  // the page in view, in the browser's console too
+#endif
             shownTitle_ = std::move(title);
         }
     }

@@ -1,0 +1,37 @@
+#include "engine/photo/FolderPictureSaver.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/frontend/PngFile.h"
+
+// The browser keeps pictures where the person's downloads go: each photo is offered as a PNG
+// download (or to the phone's share sheet, where the browser has one), named by its stem.
+
+namespace engine {
+
+std::string FolderPictureSaver::picturesFolder(const Environment&) { return "/pictures"; }
+
+std::optional<std::string> FolderPictureSaver::save(const PixelImage& picture, const std::string& stem) {
+    if (picture.empty() || stem.empty() || stem.find('/') != std::string::npos) return std::nullopt;
+    const std::string name = stem + ".png";
+    const std::string scratch = "/tmp/" + name;
+    if (!PngFile::write(scratch, picture)) return std::nullopt;
+    std::vector<char> bytes;
+    {
+        std::ifstream in(scratch, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::remove(scratch.c_str());
+    if (bytes.empty()) return std::nullopt;
+    const int offered = EM_ASM_INT({ return Module.browser.offerPicture(UTF8ToString($0), HEAPU8.slice($1, $1 + $2)); },
+                                   name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    if (!offered) return std::nullopt;
+    return name + " (downloads)";
+}
+
+}  // namespace engine

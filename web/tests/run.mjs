@@ -1,0 +1,199 @@
+// The browser build's tests: headless Chromium (Debian's) driven by playwright-core, the app
+// served from out/web. `node tests/run.mjs [NAME...]` runs the named tests (all by default).
+// Needs the native build's muddle (for the fake camera's video) and scripts/web's out/web.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from './server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const site = path.join(root, 'out/web');
+const results = path.join(root, 'build/web-tests');
+const muddle = path.join(root, 'build/debug/tools/muddle');
+const scenarios = path.join(root, 'tests/scenarios');
+mkdirSync(results, { recursive: true });
+
+// Chromium as the machine has it: no network, software WebGL 2, no sandbox only for root.
+const chromiumFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+                       '--disable-component-update', '--disable-sync', '--no-first-run',
+                       '--autoplay-policy=no-user-gesture-required'];
+function launch(extraFlags = []) {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
+    args: [...chromiumFlags, ...extraFlags],
+  });
+}
+
+// A page whose console lines are kept (and shown when a test fails).
+async function openPage(browser, address, viewport = { width: 540, height: 960 }) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('page error: ' + e.message));
+  if (address) await page.goto(address);
+  return { context, page, lines };
+}
+
+const waitForTitle = (page, pattern, timeout = 60000) =>
+  page.waitForFunction((p) => new RegExp(p).test(document.title), pattern.source, { timeout });
+
+function fail(message, lines) {
+  const error = new Error(message);
+  error.lines = lines;
+  throw error;
+}
+
+const tests = {
+  // The fake camera plays the printed page 5 through the virtual camera: the tracker finds it and
+  // the page's scene is drawn over the camera's picture.
+  async camera(server) {
+    const video = path.join(results, 'camera-Page05.y4m');
+    execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '6', '--out', video]);
+    const browser = await launch(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+                                  `--use-file-for-fake-video-capture=${video}`]);
+    try {
+      const { page, lines } = await openPage(browser, server.address);
+      await waitForTitle(page, /Page05/).catch(() => fail('the page in the camera was not found', lines));
+      if (!lines.some((l) => /camera open/.test(l))) fail('the camera did not open', lines);
+      if (!lines.some((l) => /Page05/.test(l))) fail('the console does not tell of the find', lines);
+      await page.mouse.click(160, 520);  // the book question's Yes: the page's scene in full view
+      await page.waitForTimeout(2500);   // its figures come up
+      const shot = await page.locator('canvas').screenshot({ path: path.join(results, 'camera.png') });
+      // The canvas is not blank: its picture has many colours.
+      const spread = await page.evaluate(async (png) => {
+        const picture = new Image();
+        picture.src = 'data:image/png;base64,' + png;
+        await picture.decode();
+        const probe = document.createElement('canvas');
+        probe.width = 54; probe.height = 96;
+        const context = probe.getContext('2d');
+        context.drawImage(picture, 0, 0, 54, 96);
+        const data = context.getImageData(0, 0, 54, 96).data;
+        const colours = new Set();
+        for (let i = 0; i < data.length; i += 4) colours.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
+        return colours.size;
+      }, shot.toString('base64'));
+      if (spread < 40) fail(`the canvas shows hardly anything (${spread} colours)`, lines);
+    } finally {
+      await browser.close();
+    }
+  },
+
+  // Every scenario file in tests/scenarios runs in the browser as it does natively.
+  async scenarios(server) {
+    const browser = await launch();
+    try {
+      const names = readdirSync(scenarios).filter((n) => n.endsWith('.scn') && !skippedScenarios[n]).sort();
+      for (const name of names) {
+        const dataFolder = path.join(scenarios, name.replace(/\.scn$/, '.data'));
+        const data = existsSync(dataFolder) ? readdirSync(dataFolder) : [];
+        const address = `${server.address}?scenario=scenarios/${name}` + (data.length ? `&data=${data.join(',')}` : '');
+        const { context, page, lines } = await openPage(browser, address);
+        await page.waitForFunction(() => document.body.dataset.scenario, null, { timeout: 120000 })
+          .catch(() => fail(`${name} did not finish`, lines));
+        const outcome = await page.evaluate(() => document.body.dataset.scenario);
+        if (outcome !== 'passed') fail(`${name} failed in the browser`, lines);
+        console.log(`web:   ${name} passed`);
+        await context.close();
+      }
+    } finally {
+      await browser.close();
+    }
+  },
+
+  // Settings are kept in IndexedDB: the book question answered, a reload does not ask again.
+  async reload(server) {
+    const browser = await launch();
+    try {
+      const { page, lines } = await openPage(browser, server.address + '?camera=off');
+      await waitForTitle(page, /no page in view/);
+      await page.waitForTimeout(2000);  // the book question is up
+      await page.mouse.click(160, 520);  // its Yes button
+      await page.waitForFunction(() => {
+        try { return /"hasBook": true/.test(FS.readFile('/data/settings.json', { encoding: 'utf8' })); } catch { return false; }
+      }, null, { timeout: 20000 }).catch(() => fail('the answer was not saved', lines));
+      await page.waitForTimeout(1000);  // the store into IndexedDB
+      await page.reload();
+      await waitForTitle(page, /no page in view/);
+      const settings = await page.evaluate(() => FS.readFile('/data/settings.json', { encoding: 'utf8' }));
+      if (!/"hasBook": true/.test(settings)) fail('settings.json did not survive the reload: ' + settings, lines);
+    } finally {
+      await browser.close();
+    }
+  },
+
+  // After one visit the app starts with the server gone.
+  async offline(server) {
+    const browser = await launch();
+    try {
+      const { page, lines } = await openPage(browser, server.address + '?camera=off');
+      await waitForTitle(page, /no page in view/);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      });
+      await server.close();
+      await page.reload();
+      await waitForTitle(page, /no page in view/).catch(() => fail('the app did not start offline', lines));
+      await page.keyboard.press('ArrowRight');
+      await waitForTitle(page, /FrontCover/).catch(() => fail('the page chooser does not work offline', lines));
+    } finally {
+      await browser.close();
+    }
+  },
+
+  // A refused camera: the message says so and the page chooser takes its place.
+  async refused(server) {
+    const browser = await launch(['--use-fake-device-for-media-stream', '--deny-permission-prompts']);
+    try {
+      const { page, lines } = await openPage(browser, server.address);
+      await waitForTitle(page, /no page in view/).catch(() => fail('the app did not start without the camera', lines));
+      const message = await page.locator('#message').textContent();
+      if (!/No camera/.test(message) || !(await page.locator('#message').isVisible())) fail('no message: ' + message, lines);
+      await page.keyboard.press('ArrowRight');
+      await waitForTitle(page, /FrontCover/).catch(() => fail('no page chooser', lines));
+      await page.waitForTimeout(1500);
+      await page.screenshot({ path: path.join(results, 'refused.png') });
+    } finally {
+      await browser.close();
+    }
+  },
+};
+
+// Scenarios that cannot pass in the browser, and why.
+const skippedScenarios = {
+  'read_aloud.scn': 'the browser build has no voices yet',
+  'photo.scn': 'a headless run draws its photo offscreen, which the browser cannot (its window takes photos)',
+};
+
+const wanted = process.argv.slice(2).length ? process.argv.slice(2) : Object.keys(tests);
+let failed = 0;
+for (const name of wanted) {
+  if (!tests[name]) {
+    console.error(`web: no test ${name} (tests: ${Object.keys(tests).join(', ')})`);
+    process.exit(2);
+  }
+  // Each test has a server of its own (the offline test stops its server).
+  const server = await startServer({ '/': site, '/scenarios/': scenarios });
+  const started = Date.now();
+  try {
+    await tests[name](server);
+    console.log(`web: ${name} passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    ++failed;
+    console.error(`web: ${name} FAILED: ${error.message}`);
+    if (error.lines) console.error(error.lines.slice(-40).map((l) => '  | ' + l).join('\n'));
+    writeFileSync(path.join(results, `${name}.log`), (error.lines || []).join('\n'));
+  } finally {
+    await server.close().catch(() => {});
+  }
+}
+for (const [name, why] of Object.entries(skippedScenarios)) console.log(`web: scenario ${name} not run: ${why}`);
+process.exit(failed ? 1 : 0);
