@@ -30,7 +30,8 @@ public:
     engine::Ref<GameManagePie> pieSaveSource;
     engine::Ref<ZombieGameManager> zombieSaveSource;
 
-    // Reads achievements.json into the record, or makes a fresh record when there is no file.
+    // Reads achievements.json into the record, or makes a fresh record when there is no file (a
+    // damaged file is kept beside it first, a record of another shape fitted; see RecordFile).
     static void Load();
     // Writes the whole record compactly over achievements.json.
     static void Save();
