@@ -162,7 +162,7 @@ HuntPictures HuntPictures::draw() {
         out.plates[slot] = SpritePainter()
                                .fill(P::box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.12f), darker(metal, 0.6f))
                                .fill(P::box({0.5f, 0.5f}, {0.43f, 0.43f}, 0.1f), metal)
-                               .fill(P::box({0.5f, 0.7f}, {0.38f, 0.16f}, 0.08f), lighter(metal))
+                               .fill(P::box({0.5f, 0.82f}, {0.34f, 0.06f}, 0.05f), lighter(metal, 0.35f))
                                .sprite();
         out.trophies[slot] = trophy(metal);
         for (int type = 0; type < 5; ++type) {
