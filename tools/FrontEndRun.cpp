@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "book/BookPages.h"
 #include "content/PageTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/frontend/DesktopFrontEnd.h"
@@ -148,6 +149,10 @@ int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLi
                 state->app->tracker().lose(target);
         };
         window.pageTargets = content::pageTargetNames();
+        window.pageLabel = [](const std::string& target) {
+            const book::BookPage* page = book::findPage(target);
+            return page ? page->pageLabel : std::string();
+        };
         window.pagePicture = [paper, state](const std::string& target) {
             return paper->of(state->app->engine(), target);
         };

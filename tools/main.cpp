@@ -89,7 +89,7 @@ bool finishRecording(SessionRecorder& recorder, const std::string& path) {
 // The virtual camera visits a page every seven and a half seconds: the demo shows a few.
 constexpr double kDemoSeconds = 32;
 
-int runApp(const CommandLine& options) {
+int runApp(CommandLine options) {
     const bool headless = options.headless || !options.scenario.empty() || options.demo;
 #ifdef MUDDLE_HAS_FRONTEND
     // Without a display the window would never show, and the run would go on unseen for ever.
@@ -133,6 +133,9 @@ int runApp(const CommandLine& options) {
             return 1;
         }
     }
+    // A window without a camera shows the page chooser; the virtual camera's wandering tour is
+    // for the headless runs and the demo.
+    if (!headless && !options.camera && options.video.empty()) options.pagePicker = true;
     if (options.usesCameraTracker()) {
         std::string error;
         auto camera = openCameraTracker(options, error);

@@ -11,9 +11,13 @@ const canvas = document.getElementById('canvas');
 const DATA = '/data';          // the data folder, kept in IndexedDB
 const FEATURES = '/features';  // the page features made at build time, shipped with the app
 
+// A message over the top of the app, until it is tapped or a while has passed.
 function showMessage(text) {
   messageBox.textContent = text;
   messageBox.hidden = false;
+  const hide = () => { messageBox.hidden = true; };
+  messageBox.addEventListener('click', hide, { once: true });
+  setTimeout(hide, 15000);
 }
 
 // Scenario runs collect the app's output to show it on the page.
@@ -234,7 +238,8 @@ async function start() {
     }
     return;
   }
-  const args = ['--data-dir', DATA, '--cache-dir', FEATURES];
+  // --verbose: every line of the engine's log goes to the console.
+  const args = ['--data-dir', DATA, '--cache-dir', FEATURES, '--verbose'];
   try {
     if (params.get('camera') === 'off') throw new Error('the camera is switched off (camera=off)');
     await openCamera();
@@ -243,7 +248,7 @@ async function start() {
     const why = error && error.name === 'NotAllowedError' ? 'the camera was not allowed'
               : error && error.name === 'NotFoundError' ? 'no camera was found' : error.message || String(error);
     console.log('muddle: no camera (' + why + '): the page chooser instead');
-    showMessage('No camera: ' + why + '. Choose a page with the arrows below (or the arrow keys).');
+    showMessage('No camera: ' + why + '. Choose a page with the arrows at the bottom (or the arrow keys).');
     args.push('--page-picker');
   }
   keepBackGesture();

@@ -32,6 +32,8 @@ public:
         // the app hands it to its tracker as finds and losses.
         std::vector<std::string> pageTargets;
         PagePicker::Report onPagePicked;
+        // What a page has printed as its number ("5", "cover"), for the page chooser's bar.
+        std::function<std::string(const std::string& target)> pageLabel;
         // The camera picture while a page is chosen (none: the empty table top).
         std::function<TextureHandle(const std::string& target)> pagePicture;
         // A live camera picture, asked once per frame after the step; when it gives one it is

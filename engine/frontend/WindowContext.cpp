@@ -15,20 +15,21 @@
 
 namespace engine {
 
-WindowContext::Placement WindowContext::fitToScreen(int usableX, int usableY, int usableWidth, int usableHeight) {
+WindowContext::Placement WindowContext::fitToScreen(int usableX, int usableY, int usableWidth, int usableHeight,
+                                                    int extraHeight) {
     Placement p;
     p.height = static_cast<int>(std::lround(usableHeight * 0.9));
-    p.width = static_cast<int>(std::lround(p.height * 9.0 / 16.0));
+    p.width = static_cast<int>(std::lround((p.height - extraHeight) * 9.0 / 16.0));
     if (p.width > usableWidth * 0.9) {  // a screen taller than wide
         p.width = static_cast<int>(std::lround(usableWidth * 0.9));
-        p.height = static_cast<int>(std::lround(p.width * 16.0 / 9.0));
+        p.height = static_cast<int>(std::lround(p.width * 16.0 / 9.0)) + extraHeight;
     }
     p.x = usableX + (usableWidth - p.width) / 2;
     p.y = usableY + (usableHeight - p.height) / 2;
     return p;
 }
 
-WindowContext::WindowContext(const std::string& title, int width, int height) {
+WindowContext::WindowContext(const std::string& title, int width, int height, int extraHeight) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
 #ifndef __EMSCRIPTEN__
     // Only a real display will do: with a display that is not there SDL would fall back to a
@@ -43,6 +44,7 @@ WindowContext::WindowContext(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     // The canvas fills the page.
+    (void)extraHeight;
     int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
     if (width <= 0 || height <= 0) {
         width = EM_ASM_INT({ return window.innerWidth; });
@@ -56,7 +58,7 @@ WindowContext::WindowContext(const std::string& title, int width, int height) {
     if (width <= 0 || height <= 0) {
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);
-        const Placement p = fitToScreen(usable.x, usable.y, usable.w, usable.h);
+        const Placement p = fitToScreen(usable.x, usable.y, usable.w, usable.h, extraHeight);
         x = p.x;
         y = p.y;
         width = p.width;

@@ -17,15 +17,16 @@ public:
     };
 
     // Throws std::runtime_error when there is no video device or no such context. A width or
-    // height of 0 fits the window to the screen.
-    explicit WindowContext(const std::string& title, int width = 0, int height = 0);
+    // height of 0 fits the window to the screen, with `extraHeight` units below the portrait view.
+    explicit WindowContext(const std::string& title, int width = 0, int height = 0, int extraHeight = 0);
 
-    // The window's place and size on a screen whose usable area (without panels) is given:
-    // portrait 9:16, 90 % of the usable height (narrower screens: of the usable width), centred.
+    // The window's place and size on a screen whose usable area (without panels) is given: 90 %
+    // of the usable height (narrower screens: of the usable width), a portrait 9:16 view with
+    // `extraHeight` below it, centred.
     struct Placement {
         int x = 0, y = 0, width = 0, height = 0;
     };
-    static Placement fitToScreen(int usableX, int usableY, int usableWidth, int usableHeight);
+    static Placement fitToScreen(int usableX, int usableY, int usableWidth, int usableHeight, int extraHeight = 0);
     ~WindowContext();
     WindowContext(const WindowContext&) = delete;
     WindowContext& operator=(const WindowContext&) = delete;

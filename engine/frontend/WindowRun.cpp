@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -132,7 +134,8 @@ WindowRun::WindowRun(Engine& engine, DesktopFrontEnd::WindowOptions options, Des
     : engine_(engine),
       options_(std::move(options)),
       perFrame_(std::move(perFrame)),
-      window_((SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"), options_.title), options_.width, options_.height),
+      window_((SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"), options_.title), options_.width, options_.height,
+              chooserHeight(!options_.pageTargets.empty())),
       tableTop_(makeTableTop()),
       background_(tableTop_),
       picker_(options_.pageTargets,
@@ -167,10 +170,13 @@ void WindowRun::showChoiceInTitle() {
 bool WindowRun::frame() {
     const auto chosenBefore = picker_.chosen();
     const WindowContext::Size size = window_.size();
-    const PortraitView view = PortraitView::within(size.width, size.height);
+    const int bar = chooserHeight(!options_.pageTargets.empty());
+    PortraitView view = PortraitView::within(size.width, size.height - bar);
+    view.y += bar;  // the chooser's bar lies below the app's screen
     engine_.system<Screen>().setSize(view.width, view.height);
     WindowFrameInput frame;
     for (SDL_Event event; SDL_PollEvent(&event);) input_.translate(event, size.width, size.height, frame);
+    if (bar > 0) takeChooserTouches(frame, size.width, bar);
     view.toView(frame.touches);
     ApplicationEvents& application = engine_.system<ApplicationEvents>();
     if (frame.sentAway) application.pause();
@@ -198,6 +204,7 @@ bool WindowRun::frame() {
     clearLetterbox(drawn, pixels.width, pixels.height);
     renderer_.render(list_, drawn.width, drawn.height, drawn.x, drawn.y);
     glDisable(GL_SCISSOR_TEST);
+    if (bar > 0) drawChooser(size.width, bar, pixels.width);
     if (options_.wantsScenePicture && options_.scenePicture && options_.wantsScenePicture()) {
         DrawList scene = list_;
         collector_.collect(engine_, scene, false);
@@ -220,6 +227,64 @@ bool WindowRun::frame() {
     }
     delta_ = pacer_.wait(engine_.time().targetFrameRate());
     return true;
+}
+
+int WindowRun::chooserHeight(bool hasTargets) { return hasTargets ? kChooserHeight : 0; }
+
+void WindowRun::takeChooserTouches(WindowFrameInput& frame, int windowWidth, int barHeight) {
+    const auto onBar = [&](const WindowTouch& t) {
+        if (t.phase == WindowTouch::Phase::Began && t.position.y < static_cast<float>(barHeight)) {
+            chooserFingers_.insert(t.id);
+            // The left third goes back, the right third on; the middle shows where one is.
+            if (t.position.x < windowWidth / 3.f) picker_.step(-1);
+            if (t.position.x > windowWidth * 2 / 3.f) picker_.step(+1);
+            return true;
+        }
+        if (!chooserFingers_.count(t.id)) return false;
+        if (t.phase == WindowTouch::Phase::Ended || t.phase == WindowTouch::Phase::Cancelled)
+            chooserFingers_.erase(t.id);
+        return true;
+    };
+    const auto chosenBefore = picker_.chosen();
+    std::erase_if(frame.touches, onBar);
+    if (picker_.chosen() != chosenBefore) showChoiceInTitle();
+}
+
+void WindowRun::drawChooser(int windowWidth, int barHeight, int pixelWidth) {
+    DrawList& bar = chooserList_;
+    bar.width = windowWidth;
+    bar.height = barHeight;
+    bar.clearColor = {0.1f, 0.1f, 0.16f, 1};
+    bar.background = nullptr;
+    bar.camera.reset();
+    bar.ui.clear();
+    std::string page = "No page in view: tap the arrows";
+    if (const auto chosen = picker_.chosen()) {
+        const std::string& target = picker_.targets()[*chosen];
+        const std::string label = options_.pageLabel ? options_.pageLabel(target) : std::string();
+        page = target + (label.empty() ? "" : ", printed \"" + label + "\"") + "  (" + std::to_string(*chosen + 1) +
+               " of " + std::to_string(picker_.targets().size()) + ")";
+    }
+    const float h = static_cast<float>(barHeight), w = static_cast<float>(windowWidth);
+    TextStyle arrow;
+    arrow.fontSize = h * 0.6f;
+    arrow.alignment = TextAlignment::MiddleCenter;
+    arrow.wrap = false;
+    TextStyle name = arrow;
+    name.fontSize = h * 0.3f;
+    TextStyle keys = name;
+    keys.fontSize = h * 0.22f;
+    keys.color = {0.75f, 0.75f, 0.85f, 1};
+    bar.ui.push_back(UiLabelDraw{{0, 0, w / 6, h}, "\u25C0", arrow});
+    bar.ui.push_back(UiLabelDraw{{w * 5 / 6, 0, w / 6, h}, "\u25B6", arrow});
+    bar.ui.push_back(UiLabelDraw{{w / 6, h * 0.38f, w * 4 / 6, h * 0.6f}, page, name});
+    bar.ui.push_back(UiLabelDraw{{w / 6, 0, w * 4 / 6, h * 0.42f}, "keys: \u2190 \u2192 (Page Up, Page Down), 1\u20139 and 0", keys});
+    const double scale = windowWidth > 0 ? double(pixelWidth) / windowWidth : 1;
+    const int pixelsHigh = static_cast<int>(barHeight * scale + 0.5);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, pixelWidth, pixelsHigh);
+    renderer_.render(bar, pixelWidth, pixelsHigh, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void WindowRun::finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/frontend/DesktopFrontEnd.h"
@@ -30,8 +31,15 @@ public:
     // After the last frame: the sound device closes with the window.
     void finish();
 
+    // The page chooser's bar below the app's screen (window units), 0 without page targets.
+    static constexpr int kChooserHeight = 60;
+    static int chooserHeight(bool hasTargets);
+
 private:
     void showChoiceInTitle();
+    // Taps on the chooser's bar step through the pages; those fingers go no further.
+    void takeChooserTouches(WindowFrameInput& frame, int windowWidth, int barHeight);
+    void drawChooser(int windowWidth, int barHeight, int pixelWidth);
 
     Engine& engine_;
     DesktopFrontEnd::WindowOptions options_;
@@ -46,6 +54,8 @@ private:
     TextureHandle background_;
     PagePicker picker_;
     std::string shownTitle_;
+    std::set<int> chooserFingers_;
+    DrawList chooserList_;
     double delta_;
 };
 

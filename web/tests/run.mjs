@@ -114,7 +114,7 @@ const tests = {
       const { page, lines } = await openPage(browser, server.address + '?camera=off');
       await waitForTitle(page, /no page in view/);
       await page.waitForTimeout(2000);  // the book question is up
-      await page.mouse.click(160, 520);  // its Yes button
+      await page.mouse.click(166, 487);  // its Yes button (the app's screen above the chooser's bar)
       await page.waitForFunction(() => {
         try { return /"hasBook": true/.test(FS.readFile('/data/settings.json', { encoding: 'utf8' })); } catch { return false; }
       }, null, { timeout: 20000 }).catch(() => fail('the answer was not saved', lines));
@@ -159,6 +159,8 @@ const tests = {
       if (!/No camera/.test(message) || !(await page.locator('#message').isVisible())) fail('no message: ' + message, lines);
       await page.keyboard.press('ArrowRight');
       await waitForTitle(page, /FrontCover/).catch(() => fail('no page chooser', lines));
+      await page.mouse.click(500, 930);  // the chooser's right arrow
+      await waitForTitle(page, /\(2 of 28\)/).catch(() => fail("the chooser's arrow does not step", lines));
       await page.waitForTimeout(1500);
       await page.screenshot({ path: path.join(results, 'refused.png') });
     } finally {
