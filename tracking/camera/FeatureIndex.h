@@ -49,11 +49,13 @@ public:
 
 private:
     static constexpr int kTables = 12;
-    // Keys grow with the index, a bit for each doubling, so that a bucket holds about as many
-    // entries whatever the number of targets: 14 bits for the book's 28 pages.
+    // Keys grow with the index, a bit for each doubling beyond the book's, so that a bucket holds
+    // about as many entries whatever the number of targets (a longer key finds fewer true
+    // neighbours, a fuller bucket costs more to read): 14 bits for the book's 28 pages, 18 for
+    // 1,000.
     static constexpr int kMinKeyBits = 14;
     static constexpr int kMaxKeyBits = 22;
-    static constexpr double kEntriesPerBucket = 5.5;
+    static constexpr double kEntriesPerBucket = 11;
     // Buckets this many times fuller than the mean hold the plain patterns many corners share;
     // they tell nothing apart (48 entries for the book's pages).
     static constexpr double kFullBucket = 8.5;
