@@ -32,13 +32,31 @@ WindowContext::Placement WindowContext::fitToScreen(int usableX, int usableY, in
 WindowContext::WindowContext(const std::string& title, int width, int height, int extraHeight) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
 #ifndef __EMSCRIPTEN__
-    // Only a real display will do: with a display that is not there SDL would fall back to a
+    // Only the displays named will do: with a display that is not there SDL would fall back to a
     // driver that shows nothing, and the app would run unseen.
-    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); !driver || !*driver)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-#endif
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(value ? value : "");
+    };
+    if (named("SDL_VIDEODRIVER").empty()) {
+        std::string drivers = named("DISPLAY").empty() ? "" : "x11";
+        if (!named("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (named("SDL_VIDEODRIVER").empty()) {
+            std::string shown;
+            if (!named("DISPLAY").empty()) shown = "DISPLAY=" + named("DISPLAY");
+            if (!named("WAYLAND_DISPLAY").empty())
+                shown += (shown.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + named("WAYLAND_DISPLAY"));
+            throw std::runtime_error("no display answers at " + shown);
+        }
+        throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
+    }
+#else
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
+#endif
 #ifdef __EMSCRIPTEN__
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.20)
 # Runs `muddle` once as a user would type it and checks its exit status and what it printed.
 #   -DMUDDLE=exe -DDATA=scratch folder -DARGS="a|b|@DATA@/c" -DSTATUS=n -DEXPECT=regex [-DNO_DISPLAY=ON]
+#   [-DSTALE_DISPLAY=ON: DISPLAY names a display no server answers at]
 # @DATA@ in the arguments is the scratch folder, made fresh, which holds a plain file "plain-file".
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
@@ -9,6 +10,11 @@ string(REPLACE "@DATA@" "${DATA}" args "${ARGS}")
 string(REPLACE "|" ";" args "${args}")
 if(NO_DISPLAY)
   unset(ENV{DISPLAY})
+  unset(ENV{WAYLAND_DISPLAY})
+  unset(ENV{SDL_VIDEODRIVER})
+endif()
+if(STALE_DISPLAY)
+  set(ENV{DISPLAY} ":987")
   unset(ENV{WAYLAND_DISPLAY})
   unset(ENV{SDL_VIDEODRIVER})
 endif()
