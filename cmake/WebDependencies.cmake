@@ -37,8 +37,8 @@ muddle_web_library(PkgConfig::FREETYPE INCLUDES ${web_include}/freetype2 LIBS "$
 muddle_web_library(PkgConfig::PNG INCLUDES ${web_include} LIBS "${web_lib}/libpng16.a;${web_lib}/libz.a")
 muddle_web_library(PkgConfig::EGL LIBS EGL)
 muddle_web_library(PkgConfig::GL LIBS GL OPTIONS "-sMAX_WEBGL_VERSION=2;-sMIN_WEBGL_VERSION=2")
-muddle_web_library(PkgConfig::CAIRO)
-muddle_web_library(PkgConfig::ESPEAK)  # no speech library in the browser yet (engine/speech/web)  # only the printable book uses it, which the browser has no use for
+muddle_web_library(PkgConfig::ESPEAK INCLUDES ${web_include} LIBS ${web_lib}/libespeak-ng.a)
+muddle_web_library(PkgConfig::CAIRO)  # only the printable book uses it, which the browser has no use for
 
 set(OpenCV_VERSION 4.6.0)
 set(web_opencv_libs)

@@ -171,7 +171,6 @@ const tests = {
 
 // Scenarios that cannot pass in the browser, and why.
 const skippedScenarios = {
-  'read_aloud.scn': 'the browser build has no voices yet',
   'photo.scn': 'a headless run draws its photo offscreen, which the browser cannot (its window takes photos)',
 };
 
