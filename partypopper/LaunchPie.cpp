@@ -26,6 +26,26 @@ void LaunchPie::drawPieType() {
         pieType = 6;
 }
 
+namespace {
+
+// Favours of one kind fly several at once: each gets a name of its own among the favours beside it
+// ("Candy", then "Candy 2", "Candy 3", ..., the lowest free), so that a path names one favour and a
+// recorded session finds the same one again.
+void nameApart(engine::SceneObject& pie, const engine::SceneObject* parent) {
+    if (!parent) return;
+    const std::string kind = pie.name();
+    const auto taken = [&](const std::string& name) {
+        for (std::size_t i = 0; i < parent->childCount(); ++i)
+            if (&parent->child(i) != &pie && parent->child(i).name() == name) return true;
+        return false;
+    };
+    std::string name = kind;
+    for (int n = 2; taken(name); ++n) name = kind + " " + std::to_string(n);
+    pie.setName(name);
+}
+
+}  // namespace
+
 bool LaunchPie::launching() const {
     return launcherScript && launcherScript->isPlaying;
 }
@@ -36,10 +56,11 @@ void LaunchPie::createPie(const engine::Quat* rotation) {
     // Favours live beside the launchers, so they go when the page goes.
     engine::SceneObject* parent = object().parent();
     if (rotation) {
-        engine().instantiate(pies[pieType], start, *rotation, parent);
+        nameApart(engine().instantiate(pies[pieType], start, *rotation, parent), parent);
     } else {
         engine::SceneObject& pie = engine().instantiate(pies[pieType], parent);
         pie.transform().setPosition(start);
+        nameApart(pie, parent);
     }
 }
 

@@ -41,6 +41,10 @@ public:
         std::function<TextureHandle()> cameraPicture;
         // Touches and keys of each frame, after they went to the engine's input.
         std::function<void(Engine&, const WindowFrameInput&)> onInput;
+        // Above 0: every frame steps the engine by this many seconds, whatever time passed (the
+        // pacer still holds the frames to the target rate), so that a recorded session runs the
+        // same frames a headless replay does.
+        double fixedFrameSeconds = 0;
         bool sound = true;
         // The window's title after each frame, when given; otherwise, with page targets, the
         // title names the page the picker chose.

@@ -225,7 +225,8 @@ bool WindowRun::frame() {
             shownTitle_ = std::move(title);
         }
     }
-    delta_ = pacer_.wait(engine_.time().targetFrameRate());
+    const double waited = pacer_.wait(engine_.time().targetFrameRate());
+    delta_ = options_.fixedFrameSeconds > 0 ? options_.fixedFrameSeconds : waited;
     return true;
 }
 

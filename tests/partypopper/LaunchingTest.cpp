@@ -142,4 +142,23 @@ TEST_F(LaunchingTest, NoFavourIsMadeOnceTheGameStopped) {
         EXPECT_TRUE(tagged(tag).empty());
 }
 
+// Favours of one kind in flight together each have a name of their own, the first the kind's own
+// (so a path names one favour, and a recorded session finds it again); a name is free again once
+// its favour has gone.
+TEST_F(LaunchingTest, FavoursOfOneKindInFlightHaveNamesOfTheirOwn) {
+    emitter->isPlaying = true;
+    // Every type the launchers draw is the same favour.
+    const std::vector<engine::Prefab> oneKind(launchers[0]->pies.size(), launchers[0]->pies[0]);
+    for (LaunchPie* launcher : launchers) launcher->pies = oneKind;
+    for (std::size_t i = 0; i < 3; ++i) launchers[i]->startRoutine(launchers[i]->ExtraLaunch());
+    for (const char* name : {"Favour0", "Favour0 2", "Favour0 3"}) EXPECT_NE(page.find(name), nullptr) << name;
+    engine::SceneObject* second = page.find("Favour0 2");
+    ASSERT_NE(second, nullptr);
+    engine.destroy(*second);
+    frames(1);
+    launchers[3]->startRoutine(launchers[3]->ExtraLaunch());
+    EXPECT_NE(page.find("Favour0 2"), nullptr);
+    EXPECT_EQ(page.find("Favour0 4"), nullptr);
+}
+
 }  // namespace
