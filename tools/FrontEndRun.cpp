@@ -11,6 +11,7 @@
 #include "book/BookPages.h"
 #include "content/PageTargets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessPlayer.h"
 #include "engine/frontend/DesktopFrontEnd.h"
 #include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/ScreenshotSystem.h"
@@ -169,6 +170,8 @@ int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLi
         return !state->frames || state->frame++ < *state->frames;
     };
     engine::Photos& photos = app.engine().system<engine::Photos>();
+    // A recorded session runs the frames its headless replay runs: each the headless frame's length.
+    if (!options.record.empty()) window.fixedFrameSeconds = engine::HeadlessPlayer::kDefaultFrameDuration;
     window.wantsScenePicture = [&photos] { return photos.wantsPicture(); };
     window.scenePicture = [&photos](const engine::PixelImage& picture) { photos.deliver(picture); };
     try {

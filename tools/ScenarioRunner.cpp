@@ -20,6 +20,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/render/Screen.h"
+#include "tools/RecordingStart.h"
 #include "tools/ScenarioNumber.h"
 #include "tools/ScenarioScript.h"
 #include "tools/SessionRecorder.h"
@@ -33,6 +35,7 @@ constexpr int kFramesPerTap = 2;
 // The finger of hold, move and release when none is named.
 constexpr int kFirstFinger = 1;
 constexpr int kMaxFinger = 99;
+constexpr int kMaxScreenSide = 100000;
 
 bool sameJson(const engine::Json& actual, const engine::Json& expected) {
     if (actual.is_number() && expected.is_number())
@@ -153,6 +156,7 @@ void ScenarioRunner::report(const std::string& target, int state, bool step) {
 
 void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     const std::string& command = words[0];
+    if (!RecordingStart::isStartVerb(command)) ranFrames_ = true;
     const auto need = [&](std::size_t count) {
         if (words.size() != count + 1)
             throw Failure{command + " takes " + std::to_string(count) + " argument" +
@@ -192,12 +196,20 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     } else if (command == "type") {
         need(2);
         auto& field = componentAt<engine::InputField>(words[1], "input field");
-        if (recorder_) recorder_->recordBetweenFrames("type", field.object(), {words[2]});
         field.setText(words[2]);
+        if (recorder_) recorder_->recordBetweenFrames("type", field.object(), {words[2]});
     } else if (command == "tap") {
-        need(2);
+        if (words.size() != 3 && words.size() != 4)
+            throw Failure{"tap takes a screen point (x y) and, to check what it hits, the object's path"};
         tapScreen(static_cast<float>(ScenarioNumber::real(words[1], "x")),
-                  static_cast<float>(ScenarioNumber::real(words[2], "y")));
+                  static_cast<float>(ScenarioNumber::real(words[2], "y")),
+                  words.size() == 4 ? &words[3] : nullptr);
+    } else if (command == "screen") {
+        need(2);
+        engine_.system<engine::Screen>().setSize(ScenarioNumber::whole(words[1], "width", 1, kMaxScreenSide),
+                                                 ScenarioNumber::whole(words[2], "height", 1, kMaxScreenSide));
+    } else if (RecordingStart::isStartVerb(command)) {
+        startLine(words);
     } else if (command == "tap-object") {
         need(1);
         if (!engine_.system<engine::Input>().tapObject(objectAt(words[1])))
@@ -222,9 +234,37 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& words) {
     }
 }
 
-void ScenarioRunner::tapScreen(float x, float y) {
-    engine_.system<engine::Input>().tap(x, y);
+void ScenarioRunner::tapScreen(float x, float y, const std::string* expectedHit) {
+    engine::Input& input = engine_.system<engine::Input>();
+    // What the touch reaches is known only in its frame: listen in, beside any recorder.
+    std::optional<std::string> hit;
+    const engine::Input::TapObserver before = input.tapObserver();
+    if (expectedHit)
+        input.setTapObserver([&, before](const engine::SceneObject& object, engine::Vec2 at) {
+            if (!hit) hit = SessionRecorder::pathOf(engine_, object);
+            if (before) before(object, at);
+        });
+    input.tap(x, y);
     player_.step(kFramesPerTap);
+    if (!expectedHit) return;
+    input.setTapObserver(before);
+    if (hit != *expectedHit)
+        throw Failure{"the tap reached " + (hit ? (hit->empty() ? "an object no path names" : *hit) : "no object") +
+                      ", not " + *expectedHit + " (the replay has gone another way)"};
+}
+
+void ScenarioRunner::startLine(const std::vector<std::string>& words) {
+    // main reads these before the app starts; here they are checked.
+    if (ranFrames_) throw Failure{words[0] + " belongs to the scenario's start, before anything runs"};
+    if (words[0] == "seed") {
+        if (words.size() != 2) throw Failure{"seed takes a number"};
+        const std::uint32_t seed = RecordingStart::seedNumber(words[1]);
+        if (seed != engine_.seed())
+            throw Failure{"the session was recorded with seed " + words[1] + ", and this run has seed " +
+                          std::to_string(engine_.seed()) + " (leave out --seed)"};
+    } else if (words.size() != 3) {
+        throw Failure{"start-file takes a file name and its text"};
+    }
 }
 
 void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
@@ -307,7 +347,6 @@ void ScenarioRunner::runExpect(const std::vector<std::string>& words) {
 
 bool ScenarioRunner::runPointer(const std::vector<std::string>& words) {
     const std::string& command = words[0];
-    engine::Input& input = engine_.system<engine::Input>();
     // Each verb takes `count` words, then an optional finger number.
     const auto finger = [&](std::size_t count) {
         if (words.size() != count + 1 && words.size() != count + 2)
@@ -321,25 +360,53 @@ bool ScenarioRunner::runPointer(const std::vector<std::string>& words) {
                             static_cast<float>(ScenarioNumber::real(words[2], "y")));
     };
     if (command == "hold") {
-        input.pressFinger(finger(2), point());
+        press(finger(2), point());
     } else if (command == "move") {
-        input.moveFinger(finger(2), point());
+        move(finger(2), point());
     } else if (command == "release") {
-        input.releaseFinger(finger(0));
+        // `release [FINGER]`, or `release X Y [FINGER]`: moved there and lifted in the one frame.
+        const bool at = words.size() == 3 || words.size() == 4;
+        const int id = finger(at ? 2 : 0);
+        if (at) move(id, point());
+        lift(id);
     } else if (command == "hold-object") {
         const int id = finger(1);
-        input.pressFinger(id, screenPointOf(words[1]));
+        press(id, screenPointOf(words[1]));
         objectFinger_ = id;
     } else if (command == "release-object") {
         if (words.size() != 1) throw std::invalid_argument("release-object takes no arguments");
         if (!objectFinger_) throw Failure{"release-object without hold-object"};
-        input.releaseFinger(*objectFinger_);
+        lift(*objectFinger_);
         objectFinger_.reset();
     } else {
         return false;
     }
     player_.step();  // the finger changes in the next frame's input
     return true;
+}
+
+// Finger 0 is the mouse, as in the window: its button and position, which the engine makes touch 0.
+void ScenarioRunner::press(int finger, engine::Vec2 at) {
+    engine::Input& input = engine_.system<engine::Input>();
+    if (finger != engine::Input::kMouseFingerId) return input.pressFinger(finger, at);
+    input.setMousePosition(at);
+    input.pressMouseButton(0);
+}
+
+void ScenarioRunner::move(int finger, engine::Vec2 at) {
+    engine::Input& input = engine_.system<engine::Input>();
+    if (finger == engine::Input::kMouseFingerId)
+        input.setMousePosition(at);
+    else
+        input.moveFinger(finger, at);
+}
+
+void ScenarioRunner::lift(int finger) {
+    engine::Input& input = engine_.system<engine::Input>();
+    if (finger == engine::Input::kMouseFingerId)
+        input.releaseMouseButton(0);
+    else
+        input.releaseFinger(finger);
 }
 
 engine::Vec2 ScenarioRunner::screenPointOf(const std::string& path) const {

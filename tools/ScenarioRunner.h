@@ -63,7 +63,15 @@ private:
     template <class T>
     T& componentAt(const std::string& path, const char* kind) const;
     void report(const std::string& target, int state, bool step = true);
-    void tapScreen(float x, float y);
+    // A touch goes down and up at the point; with `expectedHit`, the run fails unless the touch
+    // reaches that object (a recorded tap checks that the replay has not gone another way).
+    void tapScreen(float x, float y, const std::string* expectedHit = nullptr);
+    // The lines that say how a recorded session began (seed, start-file): read before the app
+    // starts, and only allowed before anything runs.
+    void startLine(const std::vector<std::string>& words);
+    void press(int finger, engine::Vec2 at);
+    void move(int finger, engine::Vec2 at);
+    void lift(int finger);
     void expectJson(const std::string& file, const std::string& key, const std::string& expected);
     // The path of a file in the data folder; throws for a name that leads outside it.
     std::string dataFile(const std::string& name) const;
@@ -75,5 +83,6 @@ private:
     std::ostream& err_;
     std::optional<int> objectFinger_;
     bool optionalLines_ = false;
+    bool ranFrames_ = false;  // a command other than the start's has run
     SessionRecorder* recorder_ = nullptr;  // the finger hold-object pressed
 };

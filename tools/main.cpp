@@ -1,15 +1,18 @@
 #include <iostream>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/io/DataFolder.h"
+#include "engine/render/Screen.h"
 #include "tools/AppLauncher.h"
 #include "tools/ArCameraLens.h"
 #include "tools/CameraChoice.h"
 #include "tools/CommandLine.h"
 #include "tools/DemoTour.h"
 #include "tools/OwnDataFolder.h"
+#include "tools/RecordingStart.h"
 #include "tools/RunSummary.h"
 #include "tools/ScenarioRunner.h"
 #include "tools/SessionRecorder.h"
@@ -119,9 +122,28 @@ int runApp(CommandLine options) {
         std::cerr << "muddle: " << problem << "\n";
         return 1;
     }
+    // A recorded session starts where it started: its seed, its screen, its progress files.
+    RecordingStart start;
+    if (!options.scenario.empty()) {
+        try {
+            start = RecordingStart::read(options.scenario);
+        } catch (const std::exception&) {
+            // The scenario's own run names the line that is wrong.
+        }
+        if (!start.prepare(dataDir, problem)) {
+            std::cerr << "muddle: " << problem << "\n";
+            return 1;
+        }
+    }
+    // A window session deals its games afresh each time unless told a seed (a recording keeps it).
+    const std::uint32_t seed = options.seedGiven ? options.seed
+                               : start.seed       ? *start.seed
+                               : headless         ? options.seed
+                                                  : std::random_device{}();
     // Shared with the window, which in the browser runs on after this returns.
-    const auto launcher = std::make_shared<AppLauncher>(dataDir, options.seed);
+    const auto launcher = std::make_shared<AppLauncher>(dataDir, seed);
     AppLauncher& app = *launcher;
+    if (start.screen) app.engine().system<engine::Screen>().setSize(start.screen->first, start.screen->second);
     // Information lines stay in the log unless asked for; what went wrong always shows.
     app.engine().log().setEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     RunSummary& summary = app.engine().system<RunSummary>();

@@ -73,6 +73,7 @@ public:
     // Told of each tap that reaches a collider, before the collider's object hears it (recorders).
     using TapObserver = std::function<void(const SceneObject& tapped, Vec2 screenPoint)>;
     void setTapObserver(TapObserver observer) { tapObserver_ = std::move(observer); }
+    const TapObserver& tapObserver() const { return tapObserver_; }
 
     void input() override;
     void afterFixedSteps() override;

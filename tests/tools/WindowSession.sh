@@ -54,11 +54,12 @@ until_shown "the page found in the recording" recorded "find Page05"
 
 # Window units, origin top left; the window is 540 x 960.
 xdotool mousemove --window "$window" 365 650 click 1
-until_shown "the click on Play" recorded "click Menus/EyeSpyUI/PregameWindow/PlayButton"
+# Recorded as a tap at its screen point (origin bottom left), which the replay's Play button takes.
+until_shown "the click on Play" recorded "tap 365 310"
 # The pre-game window takes a moment to go, and takes the touches until then: tap until the bunny
 # hears one.
 tap_bunny() {
-  recorded "tap-object Master/Page05/Scene/Bunny" && return 0
+  grep -qE "^tap [0-9.]+ [0-9.]+ Master/Page05/Scene/Bunny$" "$recording" && return 0
   xdotool mousemove --window "$window" 270 480 click 1
   return 1
 }
