@@ -150,13 +150,48 @@ async function openCamera() {
   const video = document.getElementById('camera');
   video.srcObject = stream;
   await video.play();
+  // The app takes each picture as RGBA (1), BGRA (2), I420 (3) or NV12 (4) and converts it
+  // itself. Where the browser has WebCodecs, the video's pictures are copied out in the form the
+  // camera made them, which costs far less than drawing them into a canvas to read them back;
+  // each copy is handed to the app on its next frame, one camera picture late.
+  const layouts = { RGBA: 1, RGBX: 1, BGRA: 2, BGRX: 2, I420: 3, NV12: 4 };
   let copier = null;
+  let copying = false, copied = null, copiedLayout = 0, copiedWidth = 0, copiedHeight = 0;
+  let codecs = typeof VideoFrame === 'function';
+  const copyNext = () => {
+    if (copying || video.readyState < 2) return;
+    let frame;
+    try {
+      frame = new VideoFrame(video);
+      const layout = layouts[frame.format];
+      if (!layout) throw new Error('camera pictures in ' + frame.format);
+      const bytes = new Uint8Array(frame.allocationSize());
+      const width = frame.codedWidth, height = frame.codedHeight;
+      copying = true;
+      frame.copyTo(bytes)
+        .then(() => { copied = bytes; copiedLayout = layout; copiedWidth = width; copiedHeight = height; })
+        .catch(() => { codecs = false; })
+        .finally(() => { frame.close(); copying = false; });
+    } catch (e) {
+      if (frame) frame.close();
+      codecs = false;
+    }
+  };
   Module.camera = {
     playing: () => video.readyState >= 2 && !video.ended,
     width: () => video.videoWidth,
     height: () => video.videoHeight,
-    copyFrame(pointer, width, height) {
+    // Copies the latest picture to `pointer` (room for `capacity` bytes); its layout, 0 for none.
+    copyFrame(pointer, capacity, width, height) {
       if (video.readyState < 2) return 0;
+      if (codecs) {
+        copyNext();
+        if (copied && copiedWidth === width && copiedHeight === height && copied.length <= capacity) {
+          HEAPU8.set(copied, pointer);
+          return copiedLayout;
+        }
+        if (codecs) return 0;  // the first copy is on its way
+      }
       if (!copier || copier.canvas.width !== width || copier.canvas.height !== height) {
         const surface = document.createElement('canvas');
         surface.width = width;
@@ -164,8 +199,7 @@ async function openCamera() {
         copier = surface.getContext('2d', { willReadFrequently: true });
       }
       copier.drawImage(video, 0, 0, width, height);
-      const pixels = copier.getImageData(0, 0, width, height).data;
-      HEAPU8.set(pixels, pointer);
+      HEAPU8.set(copier.getImageData(0, 0, width, height).data, pointer);
       return 1;
     },
   };

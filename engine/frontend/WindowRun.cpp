@@ -168,6 +168,18 @@ void WindowRun::showChoiceInTitle() {
 }
 
 bool WindowRun::frame() {
+#ifdef __EMSCRIPTEN__
+    // The page's benchmark reads how long each frame took (web/tests/bench.mjs).
+    const double started = emscripten_get_now();
+    const bool more = frameOnce();
+    EM_ASM({ if (Module.frameTimes) Module.frameTimes.push($0); }, emscripten_get_now() - started);
+    return more;
+#else
+    return frameOnce();
+#endif
+}
+
+bool WindowRun::frameOnce() {
     const auto chosenBefore = picker_.chosen();
     const WindowContext::Size size = window_.size();
     const int bar = chooserHeight(!options_.pageTargets.empty());

@@ -36,6 +36,7 @@ public:
     static int chooserHeight(bool hasTargets);
 
 private:
+    bool frameOnce();
     void showChoiceInTitle();
     // Taps on the chooser's bar step through the pages; those fingers go no further.
     void takeChooserTouches(WindowFrameInput& frame, int windowWidth, int barHeight);

@@ -18,13 +18,27 @@ cv::Size BrowserCameraStream::frameSize() const {
 
 bool BrowserCameraStream::read(cv::Mat& image) {
     const cv::Size size = frameSize();
-    if (size.area() == 0) return false;  // the camera went away
-    rgba_.resize(static_cast<std::size_t>(size.area()) * 4);
-    const int copied = EM_ASM_INT({ return Module.camera.copyFrame($0, $1, $2); }, rgba_.data(), size.width,
-                                  size.height);
-    if (!copied) return false;
-    const cv::Mat rgba(size, CV_8UC4, rgba_.data());
-    cv::cvtColor(rgba, image, cv::COLOR_RGBA2BGR);
+    if (size.area() == 0 || !available()) return false;  // the camera went away
+    const std::size_t capacity = static_cast<std::size_t>(size.area()) * 4;
+    if (buffer_.size() != capacity) buffer_.assign(capacity, 0);
+    // The layouts web/app.js hands over.
+    enum Layout { None = 0, Rgba = 1, Bgra = 2, I420 = 3, Nv12 = 4 };
+    const int layout = EM_ASM_INT({ return Module.camera.copyFrame($0, $1, $2, $3); }, buffer_.data(),
+                                  static_cast<int>(capacity), size.width, size.height);
+    switch (layout) {
+        case Rgba: cv::cvtColor(cv::Mat(size, CV_8UC4, buffer_.data()), image, cv::COLOR_RGBA2BGR); break;
+        case Bgra: cv::cvtColor(cv::Mat(size, CV_8UC4, buffer_.data()), image, cv::COLOR_BGRA2BGR); break;
+        case I420:
+            cv::cvtColor(cv::Mat(size.height * 3 / 2, size.width, CV_8UC1, buffer_.data()), image, cv::COLOR_YUV2BGR_I420);
+            break;
+        case Nv12:
+            cv::cvtColor(cv::Mat(size.height * 3 / 2, size.width, CV_8UC1, buffer_.data()), image, cv::COLOR_YUV2BGR_NV12);
+            break;
+        default:
+            // Until the page has its first picture copied out (or the previous one) the camera shows black.
+            if (image.size() != size || image.type() != CV_8UC3) image = cv::Mat::zeros(size, CV_8UC3);
+            break;
+    }
     return true;
 }
 

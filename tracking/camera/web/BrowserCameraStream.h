@@ -8,7 +8,8 @@ namespace tracking {
 
 // The browser's camera: the page opened it with getUserMedia (the rear camera, 640 × 480 or the
 // nearest it has; web/app.js) before the app started, and shows it in a video element. Each read
-// copies the video's current picture out of the page.
+// takes the latest picture the page copied out of the video (the one before while a copy is on
+// its way; black before the first).
 class BrowserCameraStream : public VideoStream {
 public:
     // True when the page has a camera playing.
@@ -18,7 +19,7 @@ public:
     cv::Size frameSize() const override;
 
 private:
-    std::vector<unsigned char> rgba_;
+    std::vector<unsigned char> buffer_;
 };
 
 }  // namespace tracking

@@ -1,0 +1,57 @@
+// The browser build's figures, in headless Chromium on this machine: the download, the time from
+// navigation to the first page drawn (the fake camera shows page 5), the frame time while the
+// page is tracked and the WebAssembly heap. `node tests/bench.mjs` (after scripts/web).
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { startServer } from './server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const site = path.join(root, 'out/web');
+const results = path.join(root, 'build/web-tests');
+mkdirSync(results, { recursive: true });
+
+let raw = 0, compressed = 0;
+for (const name of readdirSync(site)) {
+  const bytes = readFileSync(path.join(site, name));
+  raw += statSync(path.join(site, name)).size;
+  compressed += gzipSync(bytes, { level: 9 }).length;
+}
+const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
+console.log(`bench: download ${mb(raw)}, ${mb(compressed)} compressed (gzip -9)`);
+
+const video = path.join(results, 'camera-Page05.y4m');
+execFileSync(path.join(root, 'build/debug/tools/muddle'), ['camera-video', '--page', 'Page05', '--seconds', '20', '--out', video]);
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+  chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=no-user-gesture-required',
+         '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${video}`],
+});
+const server = await startServer({ '/': site });
+const starts = [];
+let frames = [], heap = 0;
+for (let run = 0; run < 3; ++run) {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await context.newPage();
+  await page.addInitScript(() => { window.Module = undefined; });
+  await page.goto(server.address);
+  await page.waitForFunction(() => /Page05/.test(document.title), null, { timeout: 60000 });
+  starts.push(await page.evaluate(() => performance.now()));
+  await page.evaluate(() => { Module.frameTimes = []; });
+  await page.waitForTimeout(5000);
+  frames = frames.concat(await page.evaluate(() => Module.frameTimes.filter((t) => /Page05/.test(document.title) || true)));
+  heap = Math.max(heap, await page.evaluate(() => HEAP8.length));
+  await context.close();
+}
+await browser.close();
+await server.close();
+const median = (values) => { const v = [...values].sort((a, b) => a - b); return v[Math.floor(v.length / 2)]; };
+console.log(`bench: navigation to page 5 found and drawn: median ${median(starts).toFixed(0)} ms (${starts.map((s) => s.toFixed(0)).join(', ')})`);
+console.log(`bench: frame with the camera and the page tracked: median ${median(frames).toFixed(2)} ms over ${frames.length} frames`);
+console.log(`bench: WebAssembly heap ${mb(heap)}`);
