@@ -168,6 +168,7 @@ void BM_StartupCold(benchmark::State& state) {
 void BM_PeakMemory(benchmark::State& state, std::vector<std::string> path) {
     for (std::string& word : path)
         if (word == "VIDEO") word = folders().video.string();  // made on first use, not at registration
+        else if (word == "SHOTS") word = (folders().root / "shots").string();
     std::vector<Run> runs;
     for (auto _ : state) runs.push_back(runMuddle(folders().args(folders().cache, path)));
     reportRuns(state, runs);
@@ -249,6 +250,10 @@ BENCHMARK_CAPTURE(BM_PeakMemory, page_picker, {"--page-picker", "--frames", "600
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PeakMemory, demo, {"--demo"})->Unit(benchmark::kMillisecond)->Iterations(1);
+// What scripts/run does without a display: the demo with a picture a second.
+BENCHMARK_CAPTURE(BM_PeakMemory, demo_screenshots, {"--demo", "--screenshot", "SHOTS", "--every", "35"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_BookCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VideoPhotos)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DefaultPathFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

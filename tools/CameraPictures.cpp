@@ -66,8 +66,7 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
     // A picture holds as long as the camera stays where it was when the picture was made.
     const CameraPlace place{camera->transform().position(), camera->transform().rotation(),
                             camera->fieldOfView, screen.width, screen.height};
-    if (auto it = cache_.find(target); it != cache_.end() && it->second.place == place)
-        return it->second.picture;
+    if (cached_.picture && cachedPage_ == target && cached_.place == place) return cached_.picture;
 
     const double scale = static_cast<double>(kPaperWidth) / screen.width;
     const cv::Size size(kPaperWidth, static_cast<int>(screen.height * scale));
@@ -92,17 +91,19 @@ engine::TextureHandle PagePaperPictures::of(engine::Engine& engine, const std::s
     const bool known =
         std::any_of(pages.begin(), pages.end(), [&](const book::BookPage& p) { return p.target == target; });
     if (known) {
-        auto index = pictureIndex_.find(target);
-        if (index == pictureIndex_.end()) {
+        if (rendererPage_ != target) {
             book::PageLibrary library;
-            index = pictureIndex_.emplace(target, renderer_->addPicture(library.picture(target))).first;
+            if (renderer_->pictureCount() == 0)
+                renderer_->addPicture(library.picture(target));
+            else
+                renderer_->replacePicture(0, library.picture(target));
+            rendererPage_ = target;
         }
         const cv::Matx33d pictureToImage =
-            cv::Matx33d(planeToImage) *
-            tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(index->second));
-        renderer_->drawPicture(picture, index->second, pictureToImage);
+            cv::Matx33d(planeToImage) * tracking::PageViewRenderer::pictureToPlane(renderer_->pictureSize(0));
+        renderer_->drawPicture(picture, 0, pictureToImage);
     }
-    engine::TextureHandle handle = toPicture(picture, 1);
-    cache_[target] = {place, handle};
-    return handle;
+    cached_ = {place, toPicture(picture, 1)};
+    cachedPage_ = target;
+    return cached_.picture;
 }

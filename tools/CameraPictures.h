@@ -35,7 +35,8 @@ private:
 
 // What the AR camera would see of a page lying on the desk where its target is, for runs whose
 // pages come from the page picker or a scenario rather than a camera: the book's own picture of
-// the page, in perspective, on the desk. One picture per page, made on first use.
+// the page, in perspective, on the desk. Only the page last asked for is kept (a long run through
+// the book holds one page's picture, not every page it has shown).
 class PagePaperPictures {
 public:
     PagePaperPictures();
@@ -47,7 +48,7 @@ public:
 
 private:
     std::unique_ptr<tracking::PageViewRenderer> renderer_;
-    std::map<std::string, int> pictureIndex_;
+    std::string rendererPage_;  // the page whose picture the renderer holds (as its only one)
     struct CameraPlace {
         engine::Vec3 position;
         engine::Quat rotation;
@@ -59,5 +60,6 @@ private:
         CameraPlace place;
         engine::TextureHandle picture;
     };
-    std::map<std::string, CachedPicture> cache_;
+    std::string cachedPage_;
+    CachedPicture cached_;
 };
