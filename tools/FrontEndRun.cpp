@@ -51,10 +51,13 @@ engine::Photos::Stamp localTime() {
 
 }  // namespace
 
-bool startScreenshots(AppLauncher& app, const std::string& directory, int every) {
+bool startScreenshots(AppLauncher& app, const std::string& directory, int every, bool window) {
     auto& shots = app.engine().system<engine::ScreenshotSystem>();
     try {
-        shots.start(directory, every);
+        if (window)
+            shots.startFromWindow(directory, every);
+        else
+            shots.start(directory, every);
     } catch (const std::runtime_error& error) {
         std::cerr << "muddle: cannot take screenshots: " << error.what() << "\n";
         return false;

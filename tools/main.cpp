@@ -170,7 +170,8 @@ int runApp(CommandLine options) {
     }
 
 #ifdef MUDDLE_HAS_FRONTEND
-    if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every)) return 1;
+    if (!options.screenshotDir.empty() && !startScreenshots(app, options.screenshotDir, options.every, !headless))
+        return 1;
     startPhotos(app,
                 !options.picturesDir.empty() ? options.picturesDir
                 : headless                    ? dataDir + "/Pictures"

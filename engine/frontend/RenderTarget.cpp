@@ -29,16 +29,20 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 
 PixelImage RenderTarget::readPixels() const {
-    PixelImage image(width_, height_);
     bind();
+    return readBound(0, 0, width_, height_);
+}
+
+PixelImage RenderTarget::readBound(int x, int y, int width, int height) {
+    PixelImage image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // OpenGL hands the bottom row first.
-    const std::size_t row = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_ / 2; ++y)
-        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
-                         image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-                         image.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int r = 0; r < height / 2; ++r)
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(r * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((r + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - r) * row));
     return image;
 }
 

@@ -18,6 +18,8 @@ public:
     int height() const { return height_; }
     // The picture as a file would store it: top row first.
     PixelImage readPixels() const;
+    // A rectangle of whatever framebuffer is bound (from its lower left corner), top row first.
+    static PixelImage readBound(int x, int y, int width, int height);
 
 private:
     int width_, height_;

@@ -27,6 +27,20 @@ void ScreenshotSystem::start(const std::string& directory, int every, int width)
     shots_ = std::move(shots);
 }
 
+void ScreenshotSystem::startFromWindow(const std::string& directory, int every) {
+    auto shots = std::make_unique<Screenshotter>(directory, every);
+    if (const std::string problem = shots->prepareFolder(); !problem.empty())
+        throw std::runtime_error(problem);
+    shots_ = std::move(shots);
+    fromWindow_ = true;
+}
+
+void ScreenshotSystem::deliverWindowFrame(const PixelImage& frame) {
+    if (pendingWindowFrame_ < 0 || !shots_) return;
+    shots_->write(pendingWindowFrame_, frame);
+    pendingWindowFrame_ = -1;
+}
+
 TextureHandle ScreenshotSystem::background() const {
     if (background_)
         if (TextureHandle picture = background_()) return picture;
@@ -46,8 +60,11 @@ const std::vector<std::string>& ScreenshotSystem::written() const {
 
 void ScreenshotSystem::endOfFrame() {
     const std::int64_t frame = engine_.time().frameCount();
-    if (!view_ || !(shots_->wants(frame) || alsoWrite_.erase(frame) > 0)) return;
-    shots_->write(frame, capture());
+    if (!shots_ || !(shots_->wants(frame) || alsoWrite_.erase(frame) > 0)) return;
+    if (fromWindow_)
+        pendingWindowFrame_ = frame;  // written once the window has drawn it
+    else if (view_)
+        shots_->write(frame, capture());
 }
 
 }  // namespace engine

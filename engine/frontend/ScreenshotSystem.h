@@ -29,7 +29,12 @@ public:
 
     // Throws std::runtime_error when the folder cannot be written or no offscreen context can be made.
     void start(const std::string& directory, int every, int width = 540);
-    bool started() const { return view_ != nullptr; }
+    // Pictures of the window's own frames instead, as the window shows them: the window hands
+    // each frame wanted (wantsWindowFrame) after drawing it. Throws when the folder cannot be written.
+    void startFromWindow(const std::string& directory, int every);
+    bool started() const { return view_ != nullptr || fromWindow_; }
+    bool wantsWindowFrame() const { return pendingWindowFrame_ >= 0; }
+    void deliverWindowFrame(const PixelImage& frame);
     // The camera picture behind the scene; without a source, an empty table top.
     void setBackgroundSource(BackgroundSource source) { background_ = std::move(source); }
 
@@ -51,6 +56,8 @@ private:
     BackgroundSource background_;
     TextureHandle tableTop_;
     std::set<std::int64_t> alsoWrite_;
+    bool fromWindow_ = false;
+    std::int64_t pendingWindowFrame_ = -1;
 };
 
 }  // namespace engine

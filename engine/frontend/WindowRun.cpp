@@ -15,6 +15,7 @@
 #include "engine/frontend/GlApi.h"
 #include "engine/frontend/PortraitView.h"
 #include "engine/frontend/RenderTarget.h"
+#include "engine/frontend/ScreenshotSystem.h"
 #include "engine/frontend/TableTop.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ApplicationEvents.h"
@@ -217,6 +218,8 @@ bool WindowRun::frameOnce() {
     renderer_.render(list_, drawn.width, drawn.height, drawn.x, drawn.y);
     glDisable(GL_SCISSOR_TEST);
     if (bar > 0) drawChooser(size.width, bar, pixels.width);
+    if (auto* shots = engine_.findSystem<ScreenshotSystem>(); shots && shots->wantsWindowFrame())
+        shots->deliverWindowFrame(RenderTarget::readBound(drawn.x, drawn.y, drawn.width, drawn.height));
     if (options_.wantsScenePicture && options_.scenePicture && options_.wantsScenePicture()) {
         DrawList scene = list_;
         collector_.collect(engine_, scene, false);
