@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.20)
 # Runs `muddle` once as a user would type it and checks its exit status and what it printed.
 #   -DMUDDLE=exe -DDATA=scratch folder -DARGS="a|b|@DATA@/c" -DSTATUS=n -DEXPECT=regex [-DNO_DISPLAY=ON]
+#   [-DNO_LEAK_CHECK=ON: sanitizer builds skip the leak check at exit, for system libraries' own]
 #   [-DSTALE_DISPLAY=ON: DISPLAY names a display no server answers at]
 # @DATA@ in the arguments is the scratch folder, made fresh, which holds a plain file "plain-file".
 file(REMOVE_RECURSE ${DATA})
@@ -17,6 +18,13 @@ if(STALE_DISPLAY)
   set(ENV{DISPLAY} ":987")
   unset(ENV{WAYLAND_DISPLAY})
   unset(ENV{SDL_VIDEODRIVER})
+endif()
+if(NO_LEAK_CHECK)
+  if(DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  else()
+    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+  endif()
 endif()
 execute_process(COMMAND ${MUDDLE} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 120)
