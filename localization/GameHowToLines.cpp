@@ -1,27 +1,12 @@
 #include "localization/GameHowToLines.h"
 
-#include <algorithm>
-#include <array>
-
-#include "app/Settings.h"
+#include "localization/TranslatedLine.h"
 
 namespace {
 
-// One line in each interface language, in the order of Settings::kLanguages.
-struct HowTo {
-    const char* key;
-    std::array<const char*, Settings::kLanguages.size()> texts;
-
-    const char* in(std::string_view language) const {
-        const auto& names = Settings::kLanguages;
-        const auto* found = std::find(names.begin(), names.end(), language);
-        return found == names.end() ? texts[0] : texts[static_cast<std::size_t>(found - names.begin())];
-    }
-};
-
 // Short lines that would wrap with a word left over break where the sense does; Arabic wraps by
 // itself. French puts a no-break space before "!".
-const HowTo kHowTo[] = {
+constexpr TranslatedLine kHowTo[] = {
     {game_how_to::kZombies, {"Tap the zombies to hit them!", "¡Toca los zombis para darles!",
      "Toca nos zombies\npara lhes acertar!", "Tik op de zombies\nom ze te raken!", "اضغط على الزومبي لتصيبهم!",
      "Touche les zombies\npour les dégommer\u00A0!", "点一下僵尸就能打中它！"}},
@@ -45,5 +30,5 @@ constexpr float kLineSpacing = -9.06f;
 
 void addGameHowToEntries(LanguageTable& table, std::string_view language,
                          TextFormatInfo (*entryFor)(std::string_view written, float fontSize, float lineSpacing)) {
-    for (const HowTo& line : kHowTo) table.add(line.key, entryFor(line.in(language), kFontSize, kLineSpacing));
+    addTranslatedLines(table, language, kHowTo, kFontSize, kLineSpacing, entryFor);
 }

@@ -1,22 +1,14 @@
 #include "localization/HuntTierMessages.h"
 
-#include <array>
-
-#include "app/Settings.h"
+#include "localization/TranslatedLine.h"
 
 namespace {
 
 constexpr float kMessageFontSize = 56;
 constexpr float kMessageLineSpacing = -10;
 
-// The texts in the order of Settings::kLanguages: English, Spanish, Portuguese, Dutch, Arabic,
-// French, Chinese. Tier and button names are the ones their labels show.
-struct TierMessage {
-    const char* key;
-    std::array<const char*, 7> texts;
-};
-
-constexpr TierMessage kMessages[] = {
+// Tier and button names are the ones their labels show.
+constexpr TranslatedLine kMessages[] = {
     {"SilverLocked",
      {"Silver opens when you have found\nall 15 bronze items.",
       "La plata se abre cuando hayas\nencontrado los 15 objetos de bronce.",
@@ -51,17 +43,9 @@ constexpr TierMessage kMessages[] = {
       "金牌开启了！\n点“奖杯”，再点“金牌”，\n寻找15件新物品。"}},
 };
 
-std::size_t languageIndex(std::string_view language) {
-    for (std::size_t i = 0; i < Settings::kLanguages.size(); ++i)
-        if (Settings::kLanguages[i] == language) return i;
-    return 0;
-}
-
 }  // namespace
 
 void addHuntTierMessages(LanguageTable& table, std::string_view language,
                          TextFormatInfo (*entryFor)(std::string_view written, float fontSize, float lineSpacing)) {
-    const std::size_t index = languageIndex(language);
-    for (const TierMessage& message : kMessages)
-        table.add(message.key, entryFor(message.texts[index], kMessageFontSize, kMessageLineSpacing));
+    addTranslatedLines(table, language, kMessages, kMessageFontSize, kMessageLineSpacing, entryFor);
 }
