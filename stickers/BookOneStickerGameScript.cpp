@@ -1,7 +1,6 @@
 #include "stickers/BookOneStickerGameScript.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/EventSystem.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -20,14 +19,12 @@ void BookOneStickerGameScript::onEnable() {
 
 void BookOneStickerGameScript::onUpdate() {
     if (!Cam) return;
-    // The sticker buttons fill the bottom of the screen; touches there are the buttons' own.
-    // Touches on the menus over the page are theirs too.
+    // The sticker buttons fill the bottom of the screen; touches there are the buttons' own, as
+    // touches on the menus over the page are the menus'.
     const float buttonRowTop = kButtonRowShare * static_cast<float>(engine().system<engine::Screen>().height);
-    const engine::EventSystem& ui = engine().system<engine::EventSystem>();
-    const auto hits = PageSurfaceTaps::hitPoints(
-        engine(), *Cam, PageLayer, MaxRayLength, [buttonRowTop, &ui](const engine::Touch& touch) {
-            return touch.position.y > buttonRowTop && !ui.isPointerOverUI(touch.fingerId);
-        });
+    const auto hits = PageSurfaceTaps::hitPointsOffUI(
+        engine(), *Cam, PageLayer, MaxRayLength,
+        [buttonRowTop](const engine::Touch& touch) { return touch.position.y > buttonRowTop; });
     for (const engine::Vec3& hit : hits) Stamp(hit);
 }
 

@@ -16,12 +16,10 @@ class Engine;
 // put the sticker or splat.
 class PageSurfaceTaps {
 public:
-    // In touch order: for every touch that began this frame and that `accept` lets through, the
-    // point where the ray through it meets a collider of `layerMask` no further than `maxLength`.
-    static std::vector<engine::Vec3> hitPoints(engine::Engine& engine, const engine::Camera& camera,
-                                               int layerMask, float maxLength,
-                                               const std::function<bool(const engine::Touch&)>& accept);
-    // The same for the touches that did not begin over a UI element, which takes them for itself.
+    // In touch order: for every touch that began this frame, not over a UI element (which takes
+    // it for itself), and that `accept` lets through, the point where the ray through it meets a
+    // collider of `layerMask` no further than `maxLength`.
     static std::vector<engine::Vec3> hitPointsOffUI(engine::Engine& engine, const engine::Camera& camera,
-                                                    int layerMask, float maxLength);
+                                                    int layerMask, float maxLength,
+                                                    const std::function<bool(const engine::Touch&)>& accept = {});
 };
