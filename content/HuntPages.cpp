@@ -9,6 +9,7 @@
 #include "content/assets/HuntPictures.h"
 #include "content/pages/PageKit.h"
 #include "engine/anim/Animator.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
@@ -169,7 +170,7 @@ void addStarShape(SceneObject& body, const std::string& name, Color color, float
             {90, 0, 0});
     for (int arm = 0; arm < 5; ++arm) {
         const float degrees = 72.0f * float(arm);
-        const float radians = degrees * 3.14159265f / 180;
+        const float radians = degrees * engine::mathf::deg2Rad;
         addPart(body, name + "Arm" + std::to_string(arm), PrimitiveType::Box, color,
                 {-std::sin(radians) * size * 0.32f, std::cos(radians) * size * 0.32f, depth},
                 {size * 0.26f, size * 0.5f, 0.1f}, {0, 0, degrees});
