@@ -65,8 +65,11 @@ void RanchGameControllerScript::onEnable() {
     // would bring back a best score that was deleted meanwhile.
     score = 0;
     // Leaving the page ended the run and showed its game-over window. The reset comes a frame
-    // later; until then the page shows the windows it is reset to, not the ones it was left with.
+    // later; until then the page shows the windows and labels it is reset to, not the ones it was
+    // left with.
     showStartWindow();
+    DisplayScore();
+    showScore(highScoreDisplay, highScore);
     startRoutine(WaitToReset());
 }
 

@@ -114,6 +114,18 @@ TEST_F(RanchGameFlowTest, AnEarlierVisitsScoreDoesNotComeBackAfterTheRecordWasRe
     EXPECT_EQ(savedText(), R"({"score":0})");
 }
 
+TEST_F(RanchGameFlowTest, TheFirstFrameOfAReturnShowsTheRecordAsRead) {
+    data.write("ranchSaveData.json", R"({"score":7})");
+    showPage();
+    startRun();
+    for (int i = 0; i < 3; ++i) controller.AddScore();
+    hidePage();
+    data.write("ranchSaveData.json", R"({"score":0})");  // the parents deleted the data meanwhile
+    page.setActive(true);
+    EXPECT_EQ(labelAt("Hud/Best").text, "0") << "before the reset a frame later";
+    EXPECT_EQ(labelAt("Hud/Score").text, "0");
+}
+
 TEST_F(RanchGameFlowTest, RestartPutsEverythingBackAndStopsPendingLaunches) {
     showPage();
     startRun();
