@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "eyespy/UIResetEyeSpy.h"
 #include "eyespy/UITrophyTierIndicator.h"
+#include "localization/HuntTierMessages.h"
 #include "menus/UIButtonFunctions.h"
 
 namespace content {
@@ -59,7 +60,7 @@ void buildIndicator(UITrophyTierIndicator& indicator, SceneObject& lensSlot, con
 
 // A locked tier's lock: the button under it cannot be chosen, and a tap on it says what opens it.
 SceneObject& lockOver(SceneObject& plate, int tier, UIButtonFunctions& buttons, const HuntPictures& pictures) {
-    const char* key = tier == 1 ? "SilverLocked" : "GoldLocked";
+    const char* key = huntTierLockedKey(tier);
     engine::Button& lock = addSpriteButton(plate, "Lock", {0.5f, 0.5f}, {0, 0}, {210, 210}, Color(1, 1, 1, 0),
                                            pictures.round);
     addPicture(lock.object(), "Picture", {0.5f, 0.5f}, {0, 0}, {120, 120}, pictures.lock).raycastTarget = false;

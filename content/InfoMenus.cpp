@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "eyespy/UIResetEyeSpy.h"
+#include "localization/HuntTierMessages.h"
 #include "localization/PurchaseButtonLanguageSwitcher.h"
 #include "menus/AppLinks.h"
 #include "menus/UIButtonFunctions.h"
@@ -43,7 +44,7 @@ SceneObject& buildRizUru(const MenuKit& kit, UIResetEyeSpy* hunt) {
     UIButtonFunctions* buttons = &kit.buttons;
     SceneObject* root = &window.root;
     for (int tier = 0; tier < 3; ++tier) {
-        const char* lockedKey = tier == 1 ? "SilverLocked" : "GoldLocked";
+        const char* lockedKey = huntTierLockedKey(tier);
         const engine::Vec2 place{0, -300.0f - 170.0f * float(tier)};
         kit.button(window.panel, std::string(tiers[tier].key) + "Button", {0.5f, 1}, place, {620, 140},
                    tiers[tier].key, tiers[tier].color, [buttons, hunt, root, tier, lockedKey] {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "eyespy/HiddenItemScript.h"
+#include "localization/HuntTierMessages.h"
 #include "menus/UIButtonFunctions.h"
 #include "progress/AchievementsManager.h"
 #include "progress/ShowObject.h"
@@ -106,7 +107,7 @@ void UITrophyTierIndicator::SetUnlockableTierSelectors(bool isUnlocked, int sele
 void UITrophyTierIndicator::AnnounceOpenedTier(int tier) {
     if (tier != 1 && tier != 2) return;
     for (const auto& marker : tierChoiceIndicators) showObject(marker, true);
-    if (buttonFunctions) buttonFunctions->OpenMessageWindow(tier == 1 ? "SilverUnlocked" : "GoldUnlocked");
+    if (buttonFunctions) buttonFunctions->OpenMessageWindow(huntTierOpenedKey(tier));
 }
 
 void UITrophyTierIndicator::MoveIndicator() {

@@ -4,12 +4,17 @@
 
 namespace {
 
+constexpr const char* kSilverLocked = "SilverLocked";
+constexpr const char* kGoldLocked = "GoldLocked";
+constexpr const char* kSilverOpened = "SilverUnlocked";
+constexpr const char* kGoldOpened = "GoldUnlocked";
+
 constexpr float kMessageFontSize = 56;
 constexpr float kMessageLineSpacing = -10;
 
 // Tier and button names are the ones their labels show.
 constexpr TranslatedLine kMessages[] = {
-    {"SilverLocked",
+    {kSilverLocked,
      {"Silver opens when you have found\nall 15 bronze items.",
       "La plata se abre cuando hayas\nencontrado los 15 objetos de bronce.",
       "A prata abre quando encontrares\nos 15 objetos de bronze.",
@@ -17,7 +22,7 @@ constexpr TranslatedLine kMessages[] = {
       "يُفتح الفضي عندما تجد\nالقطع البرونزية الخمس عشرة كلها.",
       "L'argent s'ouvre quand tu as trouvé\nles 15 objets de bronze.",
       "找到全部15件铜牌物品后，\n银牌就会开启。"}},
-    {"GoldLocked",
+    {kGoldLocked,
      {"Gold opens when you have found\nall 15 silver items.",
       "El oro se abre cuando hayas\nencontrado los 15 objetos de plata.",
       "O ouro abre quando encontrares\nos 15 objetos de prata.",
@@ -25,7 +30,7 @@ constexpr TranslatedLine kMessages[] = {
       "يُفتح الذهبي عندما تجد\nالقطع الفضية الخمس عشرة كلها.",
       "L'or s'ouvre quand tu as trouvé\nles 15 objets d'argent.",
       "找到全部15件银牌物品后，\n金牌就会开启。"}},
-    {"SilverUnlocked",
+    {kSilverOpened,
      {"Silver is open!\nTap Trophies, then Silver,\nto hunt 15 new items.",
       "¡La plata está abierta!\nToca Trofeos y luego Plata\npara buscar 15 objetos nuevos.",
       "A prata está aberta!\nToca em Troféus e depois em Prata\npara procurar 15 objetos novos.",
@@ -33,7 +38,7 @@ constexpr TranslatedLine kMessages[] = {
       "الفضي مفتوح الآن!\nاضغط على الكؤوس ثم على فضي\nلتبحث عن 15 قطعة جديدة.",
       "L'argent est ouvert !\nTouche Trophées, puis Argent,\npour chercher 15 nouveaux objets.",
       "银牌开启了！\n点“奖杯”，再点“银牌”，\n寻找15件新物品。"}},
-    {"GoldUnlocked",
+    {kGoldOpened,
      {"Gold is open!\nTap Trophies, then Gold,\nto hunt 15 new items.",
       "¡El oro está abierto!\nToca Trofeos y luego Oro\npara buscar 15 objetos nuevos.",
       "O ouro está aberto!\nToca em Troféus e depois em Ouro\npara procurar 15 objetos novos.",
@@ -44,6 +49,14 @@ constexpr TranslatedLine kMessages[] = {
 };
 
 }  // namespace
+
+const char* huntTierLockedKey(int tier) {
+    return tier == 1 ? kSilverLocked : kGoldLocked;
+}
+
+const char* huntTierOpenedKey(int tier) {
+    return tier == 1 ? kSilverOpened : kGoldOpened;
+}
 
 void addHuntTierMessages(LanguageTable& table, std::string_view language,
                          TextFormatInfo (*entryFor)(std::string_view written, float fontSize, float lineSpacing)) {
