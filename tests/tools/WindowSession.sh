@@ -70,6 +70,11 @@ expect inactive Menus/EyeSpyUI/PregameWindow
 SCN
 "$muddle" --headless --data-dir "$work/replay" --scenario "$recording" >"$work/replay.txt" 2>&1 ||
   fail "the recording did not replay: $(cat "$work/replay.txt")"
+# ... and to the same saved files, byte for byte.
+for file in "$work"/data/*.json "$work"/replay/*.json; do
+  name=$(basename "$file")
+  cmp -s "$work/data/$name" "$work/replay/$name" || fail "the replay's $name differs from the window's"
+done
 echo "--- the recording:"
 cat "$recording"
 rm -rf "$work"
