@@ -3,7 +3,7 @@
 // Needs the native build's muddle (for the fake camera's video) and scripts/web's out/web.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from './server.mjs';
@@ -150,6 +150,35 @@ const tests = {
   },
 
   // A refused camera: the message says so and the page chooser takes its place.
+  // The camera button keeps a photo of the scene as a download: a PNG of the app's screen, named
+  // by the date, and nothing of the app's buttons is needed to take it.
+  async photo(server) {
+    const browser = await launch();
+    try {
+      const context = await browser.newContext({ viewport: { width: 540, height: 960 }, acceptDownloads: true });
+      const page = await context.newPage();
+      const lines = [];
+      page.on('console', (m) => lines.push(m.text()));
+      await page.goto(server.address + '?camera=off');
+      await waitForTitle(page, /no page in view/);
+      await page.waitForTimeout(2000);  // the book question is up
+      await page.mouse.click(166, 487);  // its Yes button
+      await page.waitForTimeout(500);
+      const downloading = page.waitForEvent('download', { timeout: 20000 });
+      await page.mouse.click(68, 140);   // the camera button, top left of the app's screen
+      const download = await downloading.catch(() => fail('the camera button gave no download', lines));
+      if (!/^wondrous-muddle-\d{4}-\d{2}-\d{2}-\d{6}\.png$/.test(download.suggestedFilename()))
+        fail('the photo is named ' + download.suggestedFilename(), lines);
+      const file = path.join(results, 'photo.png');
+      await download.saveAs(file);
+      const head = readFileSync(file).subarray(0, 24);
+      if (head.toString('latin1', 1, 4) !== 'PNG') fail('the download is not a PNG', lines);
+      if (head.readUInt32BE(16) < 100 || head.readUInt32BE(20) < 100) fail('the photo is tiny', lines);
+    } finally {
+      await browser.close();
+    }
+  },
+
   async refused(server) {
     const browser = await launch(['--use-fake-device-for-media-stream', '--deny-permission-prompts']);
     try {
