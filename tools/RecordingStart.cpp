@@ -18,14 +18,14 @@ bool isProgressFileName(const std::filesystem::path& file) {
     return file.extension() == ".json";
 }
 
-// A start file is named in the data folder itself: no folders, nothing that climbs out.
-void checkFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        !isProgressFileName(name))
+}  // namespace
+
+void RecordingStart::checkFileName(const std::string& name) {
+    // In the data folder itself: no folders, nothing that climbs out, nothing but a progress file.
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
+        name.front() == '.' || !isProgressFileName(name))
         throw std::invalid_argument("start-file names a progress file in the data folder (NAME.json), not " + name);
 }
-
-}  // namespace
 
 std::uint32_t RecordingStart::seedNumber(const std::string& word) {
     const double n = ScenarioNumber::real(word, "seed");

@@ -23,6 +23,8 @@ public:
 
     // A seed line's number; throws std::invalid_argument for anything but 0 to 4294967295.
     static std::uint32_t seedNumber(const std::string& word);
+    // Throws std::invalid_argument unless `name` is a progress file's name in the data folder.
+    static void checkFileName(const std::string& name);
     // The verbs of a scenario's start.
     static bool isStartVerb(const std::string& verb);
     // The data folder's progress files (the JSON files in it) as they are now, by name.

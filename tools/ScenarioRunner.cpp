@@ -262,8 +262,9 @@ void ScenarioRunner::startLine(const std::vector<std::string>& words) {
         if (seed != engine_.seed())
             throw Failure{"the session was recorded with seed " + words[1] + ", and this run has seed " +
                           std::to_string(engine_.seed()) + " (leave out --seed)"};
-    } else if (words.size() != 3) {
-        throw Failure{"start-file takes a file name and its text"};
+    } else if (words[0] == "start-file") {
+        if (words.size() != 3) throw Failure{"start-file takes a file name and its text"};
+        RecordingStart::checkFileName(words[1]);
     }
 }
 
