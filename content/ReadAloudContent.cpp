@@ -29,8 +29,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 const Color kMarkColor = Color::fromBytes(255, 221, 0, 115);
-const Color kCaptionBack = Color::fromBytes(20, 24, 40, 200);
-const Color kCaptionText = Color::fromBytes(232, 232, 236);
+const Color kCaptionBack = Color::fromBytes(20, 24, 40, 235);
+const Color kCaptionUnread = Color::fromBytes(178, 182, 196);  // still to come
+const Color kCaptionRead = Color::fromBytes(250, 250, 250);    // already read
 const Color kCaptionLit = Color::fromBytes(255, 214, 0);
 const Color kButtonColor = Color::fromBytes(253, 121, 168);
 const Color kReadingColor = Color::fromBytes(232, 67, 147);  // deeper while it reads: a tap stops it
@@ -90,9 +91,9 @@ ReadAloudCaption& buildCaption(engine::SceneObject& menus) {
                                         kCaptionFontSize, color);
         return label;
     };
-    caption.line = &layer("Line", kCaptionText);
+    caption.line = &layer("Line", kCaptionUnread);
     caption.lit = &layer("Lit", kCaptionLit);
-    caption.before = &layer("Before", kCaptionText);
+    caption.before = &layer("Before", kCaptionRead);
     return caption;
 }
 
