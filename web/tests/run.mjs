@@ -30,8 +30,8 @@ function launch(extraFlags = []) {
 }
 
 // A page whose console lines are kept (and shown when a test fails).
-async function openPage(browser, address, viewport = { width: 540, height: 960 }) {
-  const context = await browser.newContext({ viewport });
+async function openPage(browser, address, viewport = { width: 540, height: 960 }, options = {}) {
+  const context = await browser.newContext({ viewport, ...options });
   const page = await context.newPage();
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
@@ -149,7 +149,6 @@ const tests = {
     }
   },
 
-  // A refused camera: the message says so and the page chooser takes its place.
   // The camera button keeps a photo of the scene as a download: a PNG of the app's screen, named
   // by the date, and nothing of the app's buttons is needed to take it.
   async photo(server) {
@@ -179,16 +178,22 @@ const tests = {
     }
   },
 
+  // A refused camera on a phone: the message says so and the page chooser takes its place; the
+  // canvas has the device's pixels and a finger on the chooser's arrow steps on.
   async refused(server) {
     const browser = await launch(['--use-fake-device-for-media-stream', '--deny-permission-prompts']);
     try {
-      const { page, lines } = await openPage(browser, server.address);
+      // A phone: touches, twice the pixels.
+      const { page, lines } = await openPage(browser, server.address, { width: 540, height: 960 },
+                                             { hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
       await waitForTitle(page, /no page in view/).catch(() => fail('the app did not start without the camera', lines));
+      const pixels = await page.evaluate(() => [canvas.width, canvas.height]);
+      if (pixels[0] !== 1080 || pixels[1] !== 1920) fail(`the canvas is ${pixels.join(' x ')}, not the device's 1080 x 1920`, lines);
       const message = await page.locator('#message').textContent();
       if (!/No camera/.test(message) || !(await page.locator('#message').isVisible())) fail('no message: ' + message, lines);
       await page.keyboard.press('ArrowRight');
       await waitForTitle(page, /FrontCover/).catch(() => fail('no page chooser', lines));
-      await page.mouse.click(500, 930);  // the chooser's right arrow
+      await page.touchscreen.tap(500, 930);  // the chooser's right arrow, by finger
       await waitForTitle(page, /\(2 of 28\)/).catch(() => fail("the chooser's arrow does not step", lines));
       await page.waitForTimeout(1500);
       await page.screenshot({ path: path.join(results, 'refused.png') });
