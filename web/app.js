@@ -158,8 +158,17 @@ async function openCamera() {
   let copier = null;
   let copying = false, copied = null, copiedLayout = 0, copiedWidth = 0, copiedHeight = 0;
   let codecs = typeof VideoFrame === 'function';
+  // Only a picture the camera has not handed over yet is copied (the app draws more often than
+  // the camera delivers), where the browser says when one arrives.
+  let fresh = true;
+  const watchPictures = typeof video.requestVideoFrameCallback === 'function';
+  if (watchPictures) {
+    const arrived = () => { fresh = true; video.requestVideoFrameCallback(arrived); };
+    video.requestVideoFrameCallback(arrived);
+  }
   const copyNext = () => {
-    if (copying || video.readyState < 2) return;
+    if (copying || video.readyState < 2 || !fresh) return;
+    if (watchPictures) fresh = false;
     let frame;
     try {
       frame = new VideoFrame(video);
