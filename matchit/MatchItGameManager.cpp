@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "localization/NoBestText.h"
 
 namespace {
 // Waits between tiles; shorter than a frame, so in practice one tile turns per frame.
@@ -120,10 +119,9 @@ bool MatchItGameManager::mayJudgeTaps() const {
 
 void MatchItGameManager::showBestTime() const {
     if (!matchItUI) return;
-    const std::size_t level = levelSlot();
-    // No best time yet (a fresh record stores "0:00" or nothing) shows as none.
-    const bool hasBest = matchItSaveData.bestTimeFloat[level] > 0;
-    matchItUI->DisplayBestTime(hasBest ? matchItSaveData.bestTimeString[level] : kNoBestText);
+    // The stored text as it stands: a fresh record holds "0:00" for the first level and nothing for
+    // the others, which is how the board says that no game was won yet.
+    matchItUI->DisplayBestTime(matchItSaveData.bestTimeString[levelSlot()]);
 }
 
 void MatchItGameManager::CompareTiles(int tileId, int tileType) {

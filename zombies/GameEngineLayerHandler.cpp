@@ -5,7 +5,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Label.h"
-#include "localization/NoBestText.h"
 #include "zombies/TimeText.h"
 
 bool GameEngineLayerHandler::isPaused = false;
@@ -156,8 +155,8 @@ void GameEngineLayerHandler::TransformHighScore() {
         setText(highScoreDisplay, engine::NumberFormat::toText(highScore));
         return;
     }
-    // A best time of 0 is no record yet.
-    setText(highScoreDisplay, highScore > 0 ? minutesAndSecondsText(highScore) : kNoBestText);
+    // No record yet is a best of 0, shown as 0:00.
+    setText(highScoreDisplay, minutesAndSecondsText(highScore));
 }
 
 void GameEngineLayerHandler::UpdateHighScore() {

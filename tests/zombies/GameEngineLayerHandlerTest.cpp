@@ -13,7 +13,7 @@ TEST_F(GameEngineLayerHandlerTest, ShowingThePageWaitsInTheStartMenuWithTimeStop
     EXPECT_FALSE(lives.activeSelf());
     EXPECT_EQ(timeScale(), 0);
     EXPECT_EQ(text(layer.timerText), "0:00");
-    EXPECT_EQ(text(layer.highScoreDisplay), "–") << "no record yet";
+    EXPECT_EQ(text(layer.highScoreDisplay), "0:00") << "no record yet";
     frames(1);
     EXPECT_EQ(text(layer.pointsDisplay), "0");
 
@@ -84,7 +84,7 @@ TEST_F(GameEngineLayerHandlerTest, LivesShowAsManyIconsAsAreLeftAndIgnoreImpossi
 TEST_F(GameEngineLayerHandlerTest, GameOverCopiesTheRunAndThePreviousBestThenResetShowsTheNewBest) {
     layer.highScore = 45;
     startRun();
-    EXPECT_EQ(text(layer.highScoreDisplay), "–") << "the manager put the (missing) record on the label";
+    EXPECT_EQ(text(layer.highScoreDisplay), "0:00") << "the manager put the (missing) record on the label";
     layer.highScore = 45;
     layer.TransformHighScore();
     runSeconds(41.7);

@@ -73,7 +73,7 @@ TEST_F(ZombieGameManagerTest, AFileThatIsNotARecordCountsAsNoRecordAndIsReplaced
         hidePage();
         showPage();
         EXPECT_EQ(manager.score.highScore, 0);
-        EXPECT_EQ(text(layer.highScoreDisplay), "–");
+        EXPECT_EQ(text(layer.highScoreDisplay), "0:00");
     }
     EXPECT_TRUE(engine.log().contains("pumpkinZombiesSaveData.json is not JSON"));
     EXPECT_TRUE(engine.log().contains("playing without a best time"));
@@ -95,7 +95,7 @@ TEST_F(ZombieGameManagerTest, AMemberOfTheWrongKindOrNoneLeavesNoRecord) {
 
 TEST_F(ZombieGameManagerTest, NoFileMeansNoRecordAndLoadingWritesNothing) {
     showPage();
-    EXPECT_EQ(text(layer.highScoreDisplay), "–");
+    EXPECT_EQ(text(layer.highScoreDisplay), "0:00");
     frames(5);
     EXPECT_FALSE(engine::FileAccess::exists(file()));
     manager.Save();
