@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window, under a virtual X server (run inside xvfb-run): `muddle --page-picker` opens its
 # window, a number key chooses Page05, the mouse presses the hunt's Play button and then taps the
-# bunny. The session's recording shows what the app made of it, and replays headless.
+# bunny, after the parental gate behind the support mail was answered by typing and Enter. The session's recording shows what the app made of it, and replays headless to the
+# same saved files.
 #   WindowSession.sh MUDDLE WORK_FOLDER
 set -euo pipefail
 muddle=$1
@@ -37,6 +38,37 @@ recorded() { grep -qxF "$1" "$recording"; }
 until_shown "the started app's title" titled "^The Wondrous Muddle: no page in view$"
 window=$(xdotool search --name "^The Wondrous Muddle" | head -n 1)
 xdotool windowfocus --sync "$window"
+# First the grown-ups' sum behind the support mail, answered by typing into its field and Enter
+# (99: no sum of the two-digit numbers it asks for, so nothing opens); then the menus closed.
+click_and_see() {  # X Y in window units (origin top left), and the tap line the recording shows for it
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  until_shown "$3" recorded "$3"
+}
+click_and_see 485 55 "tap 485 905"      # the menu button
+click_and_see 340 402 "tap 340 558"     # settings
+click_and_see 380 160 "tap 380 800"     # the advanced tab
+click_and_see 270 645 "tap 270 315"     # support
+click_and_see 160 520 "tap 160 440"     # yes, leave the app
+click_and_see 415 440 "tap 415 520"     # the gate's answer field
+# Typing reaches the field once the window has turned its text input on, a frame after the field
+# took the focus: a key typed before that is lost, so each is typed until the field shows it.
+type_until_recorded() {  # KEY, and the field's text the recording shows once it arrived
+  local key=$1 text=$2
+  typed() {
+    recorded "type Menus/ParentalGate/Panel/Sum/Answer $text" && return 0
+    xdotool type "$key"
+    sleep 0.5
+    recorded "type Menus/ParentalGate/Panel/Sum/Answer $text"
+  }
+  until_shown "the answer $text typed" typed
+}
+type_until_recorded 9 9
+type_until_recorded 9 99
+xdotool key Return
+until_shown "Enter" recorded "key return"
+click_and_see 380 520 "tap 380 440"     # no, stay in the app
+click_and_see 482 77 "tap 482 883"      # the settings' close button
+
 xdotool key 4  # the fourth page target
 until_shown "Page05 in the title" titled "^The Wondrous Muddle: Page05 \(4 of 28\)$"
 until_shown "the page found in the recording" recorded "find Page05"
@@ -63,10 +95,15 @@ grep -q "recorded the session in $recording" "$work/out.txt" || fail "no word of
 # Without a sound card the sound libraries say nothing of their own; one line of ours does.
 if grep -qE "^(ALSA lib|AL lib)" "$work/out.txt"; then fail "the sound libraries' own warnings came through"; fi
 
-# The recording replays headless to the same state: the hunt running, the page in view.
+# The recording replays headless to the same state: the gate answered and closed, the menus
+# closed, the hunt running, its page in view.
 cat >>"$recording" <<'SCN'
 expect active Master/Page05/Scene
 expect inactive Menus/EyeSpyUI/PregameWindow
+expect inactive Menus/ParentalGate
+expect inactive Menus/LeaveAppMail
+expect inactive Menus/SettingsMenu
+expect text Menus/ParentalGate/Panel/Sum/Answer/Text "99"
 SCN
 "$muddle" --headless --data-dir "$work/replay" --scenario "$recording" >"$work/replay.txt" 2>&1 ||
   fail "the recording did not replay: $(cat "$work/replay.txt")"
