@@ -153,8 +153,9 @@ void CommandLine::printHelp(std::ostream& out) {
            "  --seed N           seed of the engine's random numbers (default 0)\n"
            "  --screenshot DIR   write frames as DIR/frame_NNNNN.png (headless)\n"
            "  --every N          with --screenshot: every N-th frame (default 1)\n"
-           "  --record FILE      write the session (page finds and losses, taps, clicks, keys,\n"
-           "                     waits) as a scenario that --scenario FILE replays\n"
+           "  --record FILE      write the session (its seed, progress files and screen, then page\n"
+           "                     finds and losses, taps, holds, drags, keys, typing, waits) as a\n"
+           "                     scenario that --scenario FILE replays in a fresh --data-dir\n"
            "  --demo             headless: a tour of the book of about fifty seconds (the loading\n"
            "                     screen, covers, stamps, story pages, a hidden item, the four games,\n"
            "                     the sticker board, the Page Lost banner); with --camera or --video\n"
@@ -172,8 +173,9 @@ void CommandLine::printHelp(std::ostream& out) {
            "\n"
            "Scenario commands, one per line (# starts a comment; README.md, \"Scenario files\", has them all):\n"
            "  frames N | seconds S | find TARGET | lose TARGET | state TARGET 0..4 [TARGET 0..4 ...]\n"
-           "  tap X Y [PATH] | tap-object PATH | hold X Y [FINGER] | move X Y [FINGER] | release [FINGER]\n"
-           "  hold-object PATH [FINGER] | release-object | click PATH | slider PATH VALUE\n"
+           "  tap X Y [PATH] | tap-object PATH | hold X Y [FINGER] | move X Y [FINGER]\n"
+           "  release [X Y] [FINGER] | hold-object PATH [FINGER] | release-object\n"
+           "  click PATH | slider PATH VALUE\n"
            "  type PATH TEXT | key NAME | screen WIDTH HEIGHT | seed N | start-file NAME TEXT\n"
            "  expect active|inactive|gone PATH | expect text PATH \"TEXT\" | expect timescale N\n"
            "  expect file|nofile NAME | expect json FILE KEY VALUE | expect json-form FILE pretty|compact\n"
@@ -183,5 +185,6 @@ void CommandLine::printHelp(std::ostream& out) {
            "Screen points are pixels of the app's screen, origin bottom left: 1080 x 1920 headless\n"
            "(twice the 540 x 960 screenshots) unless a screen line says otherwise.\n"
            "find, lose and state run one frame, in which the tracker reports the change; hold, move\n"
-           "and release one; tap, tap-object and key two, in which the touch or key goes down and up.\n";
+           "and release one; tap, tap-object and key two, in which the touch or key goes down and up.\n"
+           "Finger 0 is the mouse, as in the window.\n";
 }
