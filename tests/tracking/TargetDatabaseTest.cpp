@@ -1,15 +1,20 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include "book/BookPages.h"
 #include "book/PagePainter.h"
 #include "tests/book/TempFolder.h"
 #include "tracking/camera/FeatureCache.h"
+#include "tracking/camera/PageDetector.h"
 #include "tracking/camera/TargetDatabase.h"
 
 namespace {
@@ -183,6 +188,53 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
         expectSameFeatures(*fresh, *TargetDatabase::build(pictures, cache));
         EXPECT_TRUE(files.load("Page05", realKey));
     }
+}
+
+// A library keeps few working images: the others are drawn again when a check asks for them, the
+// same pixels as those its features were found on, and a page is still found by them.
+TEST(TargetLibraryTest, KeepsTheWorkingImagesAskedForLastAndDrawsTheOthersAgain) {
+    constexpr int kTargets = TargetDatabase::kKeepsAllWorkingImages + 2;
+    const auto picture = [](int n) {
+        cv::Mat p(140, 100, CV_8UC3, cv::Scalar(230, 220, 210));
+        cv::RNG rng(static_cast<std::uint64_t>(n) + 1);
+        for (int i = 0; i < 40; ++i)
+            cv::rectangle(p, cv::Rect(rng.uniform(0, 90), rng.uniform(0, 130), rng.uniform(4, 30), rng.uniform(4, 30)),
+                          cv::Scalar(rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(0, 256)), cv::FILLED);
+        return p;
+    };
+    std::vector<std::atomic<int>> draws(kTargets);
+    std::vector<tracking::TargetRecipe> recipes;
+    std::vector<TargetPicture> pictures;
+    for (int n = 0; n < kTargets; ++n) {
+        recipes.push_back({"T" + std::to_string(n), 0, [&, n] { ++draws[static_cast<std::size_t>(n)]; return picture(n); }});
+        pictures.push_back({"T" + std::to_string(n), picture(n)});
+    }
+    const auto library = TargetDatabase::build(recipes);
+    const auto keepingAll = TargetDatabase::build(pictures);
+    const auto drawsOf = [&](int n) { return draws[static_cast<std::size_t>(n)].load(); };
+    ASSERT_EQ(drawsOf(3), 1);
+
+    const int workingBytes = TargetDatabase::kWorkingHeight * TargetDatabase::kWorkingHeight * 100 / 140;
+    EXPECT_LT(library->memoryBytes() + (kTargets - 1) * std::size_t(workingBytes), keepingAll->memoryBytes());
+    EXPECT_EQ(cv::norm(library->working(3), keepingAll->working(3), cv::NORM_INF), 0.0);
+    EXPECT_EQ(library->working(3).rows, TargetDatabase::kWorkingHeight);
+    library->working(3);
+    EXPECT_EQ(drawsOf(3), 2) << "kept once drawn";
+    for (int n = 10; n < 10 + static_cast<int>(TargetDatabase::kKeptWorkingImages); ++n) library->working(n);
+    library->working(3);
+    EXPECT_EQ(drawsOf(3), 3) << "let go after as many others";
+
+    tracking::PageDetector detector(library);
+    cv::Mat seen(480, 640, CV_8U, cv::Scalar(128));
+    cv::Mat page, greyPage;
+    cv::resize(picture(40), page, {200, 280}, 0, 0, cv::INTER_AREA);
+    cv::cvtColor(page, greyPage, cv::COLOR_BGR2GRAY);
+    cv::Mat placed = seen(cv::Rect(200, 100, 200, 280));
+    greyPage.copyTo(placed);
+    const auto found = detector.detect(seen);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->target, 40);
+    EXPECT_EQ(cv::norm(library->working(40), keepingAll->working(40), cv::NORM_INF), 0.0);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
 }  // namespace
 
 std::size_t FeatureIndex::memoryBytes() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) + bits_.total() + firstRow_.capacity() * sizeof(int) +
-                        points_.capacity() * sizeof(cv::Point2f) + keyBits_.capacity() * sizeof(keyBits_[0]);
+    std::size_t bytes = targetOf_.capacity() * sizeof(std::uint32_t) + bits_.total() + firstRow_.capacity() * sizeof(int) +
+                        points_.capacity() * sizeof(points_[0]) + keyBits_.capacity() * sizeof(keyBits_[0]);
     for (const auto& start : bucketStart_) bytes += start.capacity() * sizeof(std::uint32_t);
     for (const auto& items : bucketItems_) bytes += items.capacity() * sizeof(std::uint32_t);
     return bytes;
@@ -59,26 +59,25 @@ std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
 }
 
 void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
-                         const std::vector<std::vector<cv::Point2f>>& points) {
-    entries_.clear();
-    points_.clear();
+                         const std::vector<std::span<const cv::Point2f>>& points) {
+    targetOf_.clear();
+    points_ = points;
     firstRow_.assign(1, 0);
     for (std::size_t t = 0; t < descriptors.size(); ++t) {
-        for (int r = 0; r < descriptors[t].rows; ++r) {
-            entries_.push_back({static_cast<int>(t), r});
-            points_.push_back(points[t][static_cast<std::size_t>(r)]);
-        }
-        firstRow_.push_back(static_cast<int>(entries_.size()));
+        CV_Assert(points[t].size() == static_cast<std::size_t>(descriptors[t].rows));
+        targetOf_.insert(targetOf_.end(), static_cast<std::size_t>(descriptors[t].rows), static_cast<std::uint32_t>(t));
+        firstRow_.push_back(static_cast<int>(targetOf_.size()));
     }
-    bits_.create(static_cast<int>(entries_.size()), 32, CV_8U);
+    const std::size_t entries = targetOf_.size();
+    bits_.create(static_cast<int>(entries), 32, CV_8U);
     for (std::size_t t = 0; t < descriptors.size(); ++t)
         if (descriptors[t].rows > 0) descriptors[t].copyTo(bits_.rowRange(firstRow_[t], firstRow_[t + 1]));
 
     keyBitCount_ = kMinKeyBits;
-    while (keyBitCount_ < kMaxKeyBits && double(entries_.size()) / double(1u << keyBitCount_) > 1.5 * kEntriesPerBucket)
+    while (keyBitCount_ < kMaxKeyBits && double(entries) / double(1u << keyBitCount_) > 1.5 * kEntriesPerBucket)
         ++keyBitCount_;
     maxBucket_ = static_cast<std::uint32_t>(std::max(
-        48.0, kFullBucket * double(entries_.size()) / double(1u << keyBitCount_)));
+        48.0, kFullBucket * double(entries) / double(1u << keyBitCount_)));
     // A fixed seed: the same pictures always give the same index.
     std::mt19937 rng(20261223u);
     keyBits_.assign(kTables, {});
@@ -94,19 +93,18 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
             while (used[b]);
             used[b] = true;
         }
-        std::vector<std::uint32_t> keys(entries_.size());
+        std::vector<std::uint32_t> keys(entries);
         auto& start = bucketStart_[static_cast<std::size_t>(t)];
         start.assign(buckets + 1, 0);
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const auto& e = entries_[i];
-            keys[i] = key(t, descriptors[static_cast<std::size_t>(e.target)].ptr<std::uint8_t>(e.feature));
+        for (std::size_t i = 0; i < entries; ++i) {
+            keys[i] = key(t, bits_.ptr<std::uint8_t>(static_cast<int>(i)));
             ++start[keys[i] + 1];
         }
         for (std::size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
         auto& items = bucketItems_[static_cast<std::size_t>(t)];
-        items.resize(entries_.size());
+        items.resize(entries);
         std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < entries_.size(); ++i)
+        for (std::size_t i = 0; i < entries; ++i)
             items[fill[keys[i]]++] = static_cast<std::uint32_t>(i);
     }
 }
@@ -117,7 +115,15 @@ __attribute__((target("popcnt")))
 void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std::vector<Match>& out,
                          const std::vector<bool>& allowed) const {
     out.clear();
-    if (entries_.empty() || query.empty()) return;
+    if (targetOf_.empty() || query.empty()) return;
+    const auto pointOf = [&](std::uint32_t item, std::uint32_t target) {
+        return points_[target][item - static_cast<std::uint32_t>(firstRow_[target])];
+    };
+    // Whether two entries are the same corner of one target found at two scales.
+    const auto sameCornerOf = [&](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t target = targetOf_[a];
+        return target == targetOf_[b] && sameCorner(pointOf(a, target), pointOf(b, target));
+    };
     // The lookups wait on memory far more than they compute: every bucket, its entries and their
     // descriptors lie anywhere in tens of megabytes. So each step's memory is asked for well before
     // it is read: first every query's keys (their buckets' bounds fetched meanwhile), then every
@@ -161,22 +167,21 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
                 const std::uint32_t item = items[i];
                 const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
-                if (!allowed.empty() && !allowed[static_cast<std::size_t>(entries_[item].target)]) continue;
+                if (!allowed.empty() && !allowed[targetOf_[item]]) continue;
                 if (dist < best) {
                     // The old best is a rival unless it is the same corner at another scale.
-                    if (best <= 256 && !(entries_[bestItem].target == entries_[item].target &&
-                                         sameCorner(points_[bestItem], points_[item])))
-                        second = best;
+                    if (best <= 256 && !sameCornerOf(bestItem, item)) second = best;
                     best = dist;
                     bestItem = item;
-                } else if (dist < second && !(entries_[bestItem].target == entries_[item].target &&
-                                              sameCorner(points_[bestItem], points_[item]))) {
+                } else if (dist < second && !sameCornerOf(bestItem, item)) {
                     second = dist;
                 }
             }
         }
-        if (best <= maxDistance && best < ratio * second)
-            out.push_back({q, entries_[bestItem].target, entries_[bestItem].feature, best});
+        if (best <= maxDistance && best < ratio * second) {
+            const std::uint32_t target = targetOf_[bestItem];
+            out.push_back({q, static_cast<int>(target), static_cast<int>(bestItem) - firstRow_[target], best});
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -13,10 +14,6 @@ namespace tracking {
 // features among a handful of candidates instead of against every target in turn.
 class FeatureIndex {
 public:
-    struct Entry {
-        int target;
-        int feature;
-    };
     struct Match {
         int query;  // row of the query descriptors
         int target;
@@ -26,8 +23,9 @@ public:
 
     // `descriptors[t]` holds target t's descriptors (CV_8U, 32 bytes a row); `points[t]` their
     // positions, used to tell a second nearest neighbour that is merely the same corner found at
-    // another scale from a real rival.
-    void build(const std::vector<cv::Mat>& descriptors, const std::vector<std::vector<cv::Point2f>>& points);
+    // another scale from a real rival. The index reads the points where they lie: they must
+    // outlive it.
+    void build(const std::vector<cv::Mat>& descriptors, const std::vector<std::span<const cv::Point2f>>& points);
 
     // Nearest target feature for each query row that is within `maxDistance` bits and clearly
     // nearer than any rival (distance < ratio × rival's). Only targets with `allowed[t]` true are
@@ -35,7 +33,7 @@ public:
     void match(const cv::Mat& query, int maxDistance, float ratio, std::vector<Match>& out,
                const std::vector<bool>& allowed = {}) const;
 
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return targetOf_.size(); }
     // Target t's descriptors as the index keeps them: rows of its own matrix, shared, so that a
     // database need not keep a copy of its own.
     cv::Mat descriptorsOf(int target) const;
@@ -62,11 +60,12 @@ private:
 
     std::uint32_t key(int table, const std::uint8_t* descriptor) const;
 
-    std::vector<Entry> entries_;
+    // An entry's target; its feature is its row less the target's first row.
+    std::vector<std::uint32_t> targetOf_;
     // Every target's descriptors, one row an entry, side by side as the lookups read them.
     cv::Mat bits_;
     std::vector<int> firstRow_;  // per target, and one past the last
-    std::vector<cv::Point2f> points_;
+    std::vector<std::span<const cv::Point2f>> points_;  // per target
     int keyBitCount_ = kMinKeyBits;
     std::uint32_t maxBucket_ = 48;
     std::vector<std::array<std::uint16_t, kMaxKeyBits>> keyBits_;  // per table, keyBitCount_ used

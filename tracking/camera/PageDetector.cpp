@@ -140,7 +140,7 @@ std::optional<PageDetection> PageDetector::fit(const cv::Mat& grey, int target, 
     if (d.inliers < settings_.minInliers) return std::nullopt;
     // A fit on fewer corners than would make chance unlikely is confirmed by comparing the
     // picture with the image, the more strictly when it began as a guess.
-    d.similarity = pageSimilarity(grey, t.working, t.workingScale, d.pictureToImage);
+    d.similarity = pageSimilarity(grey, database_->working(target), t.workingScale, d.pictureToImage);
     if (d.similarity < (guessed ? settings_.minGuessSimilarity : settings_.minSimilarity)) return std::nullopt;
     return d;
 }
@@ -208,9 +208,10 @@ void PageDetector::refine(const cv::Mat& grey, PageDetection& d) const {
     const double s = 1.0 / t.workingScale;
     const cv::Matx33d workingToRoi = cv::Matx33d(1, 0, -roi.x, 0, 1, -roi.y, 0, 0, 1) * d.pictureToImage *
                                      cv::Matx33d(s, 0, 0.5 * s - 0.5, 0, s, 0.5 * s - 0.5, 0, 0, 1);
+    const cv::Mat working = database_->working(d.target);
     cv::Mat drawn, mask;
-    cv::warpPerspective(t.working, drawn, workingToRoi, roi.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
-    cv::warpPerspective(cv::Mat(t.working.size(), CV_8U, cv::Scalar(255)), mask, workingToRoi, roi.size(), cv::INTER_NEAREST,
+    cv::warpPerspective(working, drawn, workingToRoi, roi.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
+    cv::warpPerspective(cv::Mat(working.size(), CV_8U, cv::Scalar(255)), mask, workingToRoi, roi.size(), cv::INTER_NEAREST,
                         cv::BORDER_CONSTANT, 0);
     // Match the drawing's brightness and contrast to the image's over the page.
     cv::Scalar mi, si, md, sd;

@@ -58,7 +58,7 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
             }
             // Still the same page; the followed corners are more exact than the search's.
             suspectFrames_ = 0;
-        } else if (pageSimilarity(grey_, t.working, t.workingScale, followed.pictureToImage) < settings_.minSimilarity) {
+        } else if (pageSimilarity(grey_, database_->working(report_.target), t.workingScale, followed.pictureToImage) < settings_.minSimilarity) {
             followed.quality = FollowQuality::Lost;
         }
     }
@@ -76,7 +76,7 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
 
 bool PageTracker::showsPage(const TargetDescription& t, const cv::Matx33d& pictureToImage) const {
     const CornerAgreement a =
-        cornerAgreement(grey_, t.working, t.workingScale, t.followPoints, pictureToImage, settings_.confirmCorrelation);
+        cornerAgreement(grey_, database_->working(report_.target), t.workingScale, t.followPoints, pictureToImage, settings_.confirmCorrelation);
     return a.tried >= settings_.confirmCorners && a.agreeing >= settings_.confirmShare * a.tried;
 }
 

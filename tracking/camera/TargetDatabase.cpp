@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include <opencv2/imgproc.hpp>
@@ -244,7 +245,8 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
     for (const TargetPicture& p : pictures)
         recipes.push_back({p.name, cacheDir.empty() ? 0 : pictureKey(p.picture),
                            [picture = p.picture] { return picture; }});
-    return build(recipes, cacheDir);
+    // Keeping what draws them again would keep the pictures, larger than their working images.
+    return build(recipes, cacheDir, {}, Pictures::AtHand);
 }
 
 std::uint64_t TargetDatabase::descriptionKey(const TargetRecipe& recipe) {
@@ -254,6 +256,12 @@ std::uint64_t TargetDatabase::descriptionKey(const TargetRecipe& recipe) {
 std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<TargetRecipe>& recipes,
                                                             const std::filesystem::path& cacheDir,
                                                             const std::filesystem::path& shippedFile) {
+    return build(recipes, cacheDir, shippedFile, Pictures::Drawn);
+}
+
+std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<TargetRecipe>& recipes,
+                                                            const std::filesystem::path& cacheDir,
+                                                            const std::filesystem::path& shippedFile, Pictures pictures) {
     auto db = std::make_shared<TargetDatabase>();
     db->targets_.resize(recipes.size());
     std::optional<FeaturePack> shipped = shippedFile.empty() ? std::nullopt : FeaturePack::read(shippedFile);
@@ -299,7 +307,7 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
         if (failure) std::rethrow_exception(failure);
 
     std::vector<cv::Mat> descriptors;
-    std::vector<std::vector<cv::Point2f>> points;
+    std::vector<std::span<const cv::Point2f>> points;
     for (const TargetDescription& d : db->targets_) {
         descriptors.push_back(d.descriptors);
         points.push_back(d.featurePoints);
@@ -309,11 +317,27 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
     descriptors.clear();
     for (std::size_t t = 0; t < db->targets_.size(); ++t)
         db->targets_[t].descriptors = db->index_.descriptorsOf(static_cast<int>(t));
+    // A library's working images are most of its memory, and a search needs one only for the few
+    // candidates it checks by their pictures: they are drawn again when asked for.
+    if (pictures == Pictures::Drawn && db->size() > kKeepsAllWorkingImages) {
+        for (std::size_t t = 0; t < recipes.size(); ++t) {
+            db->redraw_.push_back(recipes[t].draw);
+            db->targets_[t].working.release();
+        }
+    }
     return db;
 }
 
+cv::Mat TargetDatabase::working(int index) const {
+    const TargetDescription& t = target(index);
+    if (redraw_.empty()) return t.working;
+    return recentWorking_.get(index, [&] {
+        return prepare({t.name, redraw_[static_cast<std::size_t>(index)]()}).working;
+    });
+}
+
 std::size_t TargetDatabase::memoryBytes() const {
-    std::size_t bytes = index_.memoryBytes();
+    std::size_t bytes = index_.memoryBytes() + recentWorking_.memoryBytes();
     for (const TargetDescription& t : targets_) {
         bytes += t.working.total();
         if (!index_.holds(t.descriptors)) bytes += t.descriptors.total();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tracking/camera/FeatureIndex.h"
 #include "tracking/camera/TargetDescription.h"
 #include "tracking/camera/TargetRecipe.h"
+#include "tracking/camera/WorkingImageCache.h"
 
 namespace tracking {
 
@@ -40,16 +42,32 @@ public:
     // -1 when there is no target of that name.
     int indexOf(std::string_view name) const;
     const FeatureIndex& index() const { return index_; }
-    // The bytes the targets' descriptions and the index hold.
+    // Target `index`'s picture in grey at the working resolution, which the checks of a found or
+    // followed page compare the image with. A database of a few targets (a book) keeps them all;
+    // a library keeps only those asked for last and draws the others again when asked for.
+    cv::Mat working(int index) const;
+    // The bytes the targets' descriptions and the index hold, and the working images kept.
     std::size_t memoryBytes() const;
 
     // Working resolution: pictures are described at this height, the size of a page that fills
     // a 480-line camera image.
     static constexpr int kWorkingHeight = 480;
+    // Databases of up to this many targets keep every target's working image.
+    static constexpr int kKeepsAllWorkingImages = 64;
+    // A larger one keeps this many, the targets' asked for last.
+    static constexpr std::size_t kKeptWorkingImages = 8;
 
 private:
+    enum class Pictures { Drawn, AtHand };
+    static std::shared_ptr<const TargetDatabase> build(const std::vector<TargetRecipe>& recipes,
+                                                       const std::filesystem::path& cacheDir,
+                                                       const std::filesystem::path& shippedFile, Pictures pictures);
+
     std::vector<TargetDescription> targets_;
     FeatureIndex index_;
+    // Per target of a library, what draws its picture again; empty when every image is kept.
+    std::vector<std::function<cv::Mat()>> redraw_;
+    mutable WorkingImageCache recentWorking_{kKeptWorkingImages};
 };
 
 // Describes one picture (what build() does for each).
