@@ -7,6 +7,7 @@
 // views' seed (7 unless told).
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,13 @@ std::vector<tracking::TargetRecipe> library(int size) {
     return recipes;
 }
 
+// This thread's processor time, which a loaded machine disturbs less than the wall clock.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -106,10 +114,12 @@ void measure(int size, std::uint64_t seed) {
     renderer.addPicture(cv::Mat(10, 10, CV_8UC3, cv::Scalar::all(128)));
     tracking::PageDetector detector(db);
     int views = 0, recognised = 0, wrong = 0, empty = 0, falseReports = 0;
-    std::vector<double> searchMs;
+    std::vector<double> searchMs, searchCpuMs;
     const auto search = [&](const cv::Mat& image) {
         const auto start = Clock::now();
+        const double cpuStart = threadCpuMs();
         const auto found = detector.detect(image);
+        searchCpuMs.push_back(threadCpuMs() - cpuStart);
         searchMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         return found ? found->target : -1;
     };
@@ -129,8 +139,9 @@ void measure(int size, std::uint64_t seed) {
         }
     }
     std::printf("%5d targets: recall %6.2f %% (%d of %d), wrong page %d, false reports %d of %d desks, "
-                "search median %.2f ms, %.3f MB a target (%.0f MB), cold description %.2f s\n",
+                "search median %.2f ms (processor %.2f ms), %.3f MB a target (%.0f MB), cold description %.2f s\n",
                 size, 100.0 * recognised / views, recognised, views, wrong, falseReports, empty, median(searchMs),
+                median(searchCpuMs),
                 db->memoryBytes() / 1e6 / size, db->memoryBytes() / 1e6, describeSeconds);
     std::fflush(stdout);
 }
