@@ -1,10 +1,16 @@
 cmake_minimum_required(VERSION 3.20)
-# A session recorded during a scenario replays to the same scene: runs SCENARIO (with a `dump` at
-# its end) recording it, replays the recording (with the same `dump`) in a fresh data folder, and
-# compares the two object trees.
+# A session recorded during a scenario replays to the same scene and the same saved files: runs
+# SCENARIO (with a `dump` at its end, in a copy of its .data folder if it has one) recording it,
+# replays the recording (with the same `dump`) in a fresh data folder, which the recording's start
+# fills, and compares the two object trees and every progress file byte for byte.
 #   -DMUDDLE=exe -DSCENARIO=file -DDATA=scratch folder
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA}/first ${DATA}/replay)
+string(REGEX REPLACE "\\.scn$" ".data" stored ${SCENARIO})
+if(IS_DIRECTORY ${stored})
+  file(GLOB stored_files ${stored}/*)
+  file(COPY ${stored_files} DESTINATION ${DATA}/first)
+endif()
 file(READ ${SCENARIO} script)
 file(WRITE ${DATA}/played.scn "${script}\ndump\n")
 execute_process(COMMAND ${MUDDLE} --headless --data-dir ${DATA}/first --scenario ${DATA}/played.scn
@@ -36,4 +42,19 @@ if(NOT played STREQUAL replayed)
   endforeach()
   message(FATAL_ERROR "the replay's dump has a different length")
 endif()
+file(GLOB saved RELATIVE ${DATA}/first ${DATA}/first/*.json)
+file(GLOB saved_again RELATIVE ${DATA}/replay ${DATA}/replay/*.json)
+if(NOT saved STREQUAL saved_again)
+  message(FATAL_ERROR "the replay saved other files: ${saved} / ${saved_again}")
+endif()
+message("saved alike: ${saved}")
+foreach(name IN LISTS saved)
+  file(SHA256 ${DATA}/first/${name} played_hash)
+  file(SHA256 ${DATA}/replay/${name} replayed_hash)
+  if(NOT played_hash STREQUAL replayed_hash)
+    file(READ ${DATA}/first/${name} played_text)
+    file(READ ${DATA}/replay/${name} replayed_text)
+    message(FATAL_ERROR "the replay's ${name} differs:\n  played:   ${played_text}\n  replayed: ${replayed_text}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${DATA})
