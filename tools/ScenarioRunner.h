@@ -81,8 +81,8 @@ private:
     tracking::ScriptedTrackerSource& tracker_;
     std::ostream& out_;
     std::ostream& err_;
-    std::optional<int> objectFinger_;
+    std::optional<int> objectFinger_;  // the finger hold-object pressed
     bool optionalLines_ = false;
     bool ranFrames_ = false;  // a command other than the start's has run
-    SessionRecorder* recorder_ = nullptr;  // the finger hold-object pressed
+    SessionRecorder* recorder_ = nullptr;
 };
