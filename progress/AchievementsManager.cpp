@@ -44,12 +44,7 @@ const GameSaveFile<RanchGameControllerScript> kRanchSaveFile{
     [](RanchGameControllerScript& ranch) { ranch.Save(); }};
 const GameSaveFile<GameManagePie> kPieSaveFile{
     &GameManagePie::saveDataPath, "/pieSaveData.json", [](GameManagePie& pie) { pie.Load(); },
-    // The set-up writes the record itself, in the same compact form as the game's own save.
-    [](GameManagePie& pie) {
-        engine::Log unattended;
-        engine::RecordFile::save(pie.saveDataPath, GameManagePie::kFileName + 1, engine::toJsonText(pie.score, false),
-                                 storeLog(unattended));
-    }};
+    [](GameManagePie& pie) { pie.Save(); }};
 const GameSaveFile<ZombieGameManager> kZombieSaveFile{
     &ZombieGameManager::saveDataPath, ZombieGameManager::kFileName,
     [](ZombieGameManager& zombies) { zombies.Load(); }, [](ZombieGameManager& zombies) { zombies.Save(); }};
