@@ -1,7 +1,6 @@
 #include "matchit/MatchItSaveDataClass.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/io/RecordFile.h"
@@ -47,8 +46,7 @@ void MatchItSaveDataClass::MendAfterReading(engine::JsonFallbacks& fellBack) {
             continue;
         }
         if (IsTimeText(shown)) continue;
-        const std::string mended =
-            Stopwatch::timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)));
+        const std::string mended = Stopwatch::timeTextOf(seconds);
         engine::noteFallback(fellBack, "bestTimeString" + slot,
                              "is not a time as the stopwatch shows one, so it becomes \"" + mended + "\"",
                              true);

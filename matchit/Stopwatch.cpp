@@ -9,6 +9,10 @@ std::string Stopwatch::timeText(float minutes, float seconds) {
     return engine::NumberFormat::format(minutes, "0") + ":" + engine::NumberFormat::format(seconds, "00");
 }
 
+std::string Stopwatch::timeTextOf(float seconds) {
+    return timeText(std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.f)));
+}
+
 void Stopwatch::StartWatch() {
     startTime = static_cast<float>(time().timeSinceLevelLoad());
     // A new game's time starts from nothing, even for a win read before the watch's next frame.

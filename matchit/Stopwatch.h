@@ -20,6 +20,8 @@ public:
 
     // "0:07", "1:05", "75:00": whole minutes, then the seconds of the minute with two digits.
     static std::string timeText(float minutes, float seconds);
+    // The same for a number of seconds, as the watch shows them once that many have passed.
+    static std::string timeTextOf(float seconds);
 
     void StartWatch();
     void StopWatch();

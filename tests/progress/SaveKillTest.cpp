@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -80,11 +79,8 @@ const std::vector<SaveFile>& saveFiles() {
              MatchItSaveDataClass record;
              record.bestTimeFloat = {static_cast<float>(n), static_cast<float>(w), 0};
              // Each level's shown time as the stopwatch shows its seconds.
-             const auto shown = [](float s) {
-                 return Stopwatch::timeText(std::trunc(s / 60), std::trunc(std::fmod(s, 60.f)));
-             };
-             record.bestTimeString = {n > 0 ? shown(static_cast<float>(n)) : "0:00",
-                                      w > 0 ? shown(static_cast<float>(w)) : "", ""};
+             record.bestTimeString = {n > 0 ? Stopwatch::timeTextOf(static_cast<float>(n)) : "0:00",
+                                      w > 0 ? Stopwatch::timeTextOf(static_cast<float>(w)) : "", ""};
              return engine::toJsonText(record);
          },
          readsAs<MatchItSaveDataClass>},
