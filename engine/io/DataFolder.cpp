@@ -38,10 +38,6 @@ bool DataFolder::ensureExists(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 std::optional<std::string> DataFolder::whyNotWritable(const std::string& path) {
     const std::string probe = path + "/.muddle-probe-" + std::to_string(::getpid());
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -113,12 +113,11 @@ void noteFallback(JsonFallbacks& fellBack, const std::string& path, std::string 
 }
 
 void noteFittedList(JsonFallbacks& fellBack, const std::string& path, std::size_t found, std::size_t kept) {
-    const std::string entries = " has " + std::to_string(found) + " entries, not " + std::to_string(kept);
+    const std::string entries = "has " + std::to_string(found) + " entries, not " + std::to_string(kept);
     if (found > kept)
-        noteFallback(fellBack, path,
-                     entries.substr(1) + ", the last " + std::to_string(found - kept) + " dropped", true);
+        noteFallback(fellBack, path, entries + ", the last " + std::to_string(found - kept) + " dropped", true);
     else
-        noteFallback(fellBack, path, entries.substr(1) + ", the rest fresh", false);
+        noteFallback(fellBack, path, entries + ", the rest fresh", false);
 }
 
 Json parseRecordJson(const std::string& text, std::string& problem) {
