@@ -178,8 +178,10 @@ TEST(JsonRecordTest, ValuesWithoutAJsonFormAreWrittenAsTheFieldsDefault) {
 class FileAccessTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: the debug and sanitizer builds' suites may run side by side.
         dir = std::filesystem::temp_directory_path() /
-              ("muddle-io-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("muddle-io-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/speech/EspeakSynthesizer.h"
 #include "engine/speech/ToneSynthesizer.h"
@@ -54,7 +57,7 @@ TEST(ToneSynthesizer, WordsAreRunsBetweenSpacesAndEachChineseSignWithKnownStarts
 }
 
 TEST(WavFile, WritesWhatItReadsBackAndRefusesOtherFiles) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "muddle-wav-test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("muddle-wav-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::vector<float> samples{0, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};
     ASSERT_TRUE(engine::WavFile::write((dir / "a.wav").string(), samples, 22050));
