@@ -11,13 +11,14 @@ const canvas = document.getElementById('canvas');
 const DATA = '/data';          // the data folder, kept in IndexedDB
 const FEATURES = '/features';  // the page features made at build time, shipped with the app
 
-// A message over the top of the app, until it is tapped or a while has passed.
+// A message over the top of the app until the first tap or a while has passed; taps go through it
+// to the app (its menu and sound buttons lie under it).
 function showMessage(text) {
   messageBox.textContent = text;
   messageBox.hidden = false;
   const hide = () => { messageBox.hidden = true; };
-  messageBox.addEventListener('click', hide, { once: true });
-  setTimeout(hide, 15000);
+  window.addEventListener('pointerdown', hide, { once: true, passive: true });
+  setTimeout(hide, 10000);
 }
 
 // Scenario runs collect the app's output to show it on the page.
@@ -128,6 +129,12 @@ var Module = {
     },
     // What the phone's keyboard typed into the hidden field since the app last asked:
     // backspace as "\b", the keyboard's Enter as "\n".
+    backPresses: 0,
+    takeBackPresses() {
+      const presses = this.backPresses;
+      this.backPresses = 0;
+      return presses;
+    },
     typing: '',
     takeTyping() {
       const typed = this.typing;
@@ -220,8 +227,7 @@ function keepBackGesture() {
   history.pushState({ app: true }, '');
   window.addEventListener('popstate', () => {
     history.pushState({ app: true }, '');
-    for (const type of ['keydown', 'keyup'])
-      window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true }));
+    Module.browser.backPresses += 1;  // the app takes them on its next frame
   });
 }
 

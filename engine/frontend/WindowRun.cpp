@@ -66,6 +66,13 @@ void takeOnScreenTyping([[maybe_unused]] WindowFrameInput& frame) {
 #endif
 }
 
+// The browser's back (the phone's back gesture) is the back key.
+void takeBrowserBack([[maybe_unused]] WindowFrameInput& frame) {
+#ifdef __EMSCRIPTEN__
+    if (EM_ASM_INT({ return Module.browser.takeBackPresses(); }) > 0) frame.back = true;
+#endif
+}
+
 void routeKeys(Engine& engine, WindowFrameInput& frame, PagePicker& picker) {
     InputField* field = focusedInputField(engine);
     if (field) {
@@ -189,6 +196,7 @@ bool WindowRun::frameOnce() {
     engine_.system<Screen>().setSize(view.width, view.height);
     WindowFrameInput frame;
     for (SDL_Event event; SDL_PollEvent(&event);) input_.translate(event, size.width, size.height, frame);
+    takeBrowserBack(frame);
     if (bar > 0) takeChooserTouches(frame, size.width, bar);
     view.toView(frame.touches);
     ApplicationEvents& application = engine_.system<ApplicationEvents>();

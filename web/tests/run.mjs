@@ -179,7 +179,8 @@ const tests = {
   },
 
   // A refused camera on a phone: the message says so and the page chooser takes its place; the
-  // canvas has the device's pixels and a finger on the chooser's arrow steps on.
+  // canvas has the device's pixels, a finger on the chooser's arrow steps on, and the back
+  // gesture is the back key.
   async refused(server) {
     const browser = await launch(['--use-fake-device-for-media-stream', '--deny-permission-prompts']);
     try {
@@ -195,6 +196,16 @@ const tests = {
       await waitForTitle(page, /FrontCover/).catch(() => fail('no page chooser', lines));
       await page.touchscreen.tap(500, 930);  // the chooser's right arrow, by finger
       await waitForTitle(page, /\(2 of 28\)/).catch(() => fail("the chooser's arrow does not step", lines));
+      // The back gesture stays in the app and reaches it as one press of the back key.
+      await page.evaluate(() => {
+        const take = Module.browser.takeBackPresses.bind(Module.browser);
+        window.backPressesTaken = 0;
+        Module.browser.takeBackPresses = () => { const n = take(); window.backPressesTaken += n; return n; };
+      });
+      await page.goBack();
+      await page.waitForFunction(() => window.backPressesTaken === 1, null, { timeout: 10000 })
+        .catch(() => fail('the back gesture did not reach the app as the back key', lines));
+      if (!(await page.evaluate(() => document.body.dataset.started === 'yes'))) fail('the back gesture left the app', lines);
       await page.waitForTimeout(1500);
       await page.screenshot({ path: path.join(results, 'refused.png') });
     } finally {
