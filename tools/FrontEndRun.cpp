@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessPlayer.h"
 #include "engine/frontend/DesktopFrontEnd.h"
+#include "engine/frontend/RunFigures.h"
 #include "engine/frontend/OffscreenView.h"
 #include "engine/frontend/ScreenshotSystem.h"
 #include "engine/photo/FolderPictureSaver.h"
@@ -169,6 +170,11 @@ int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLi
             // A page chosen while the app was loading had no page target yet to be found.
             if (!state->picked.empty() && !app.camera()) app.tracker().find(state->picked);
             app.engine().system<SessionRecorder>().begin();
+        }
+        // The page tracker's time over the camera's latest image, for the browser's benchmark.
+        if (const tracking::CameraTrackerSource* camera = app.camera(); camera && state->started) {
+            const auto& process = camera->lastProcessTime();
+            engine::RunFigures::note(process.following ? "follow" : "search", process.seconds * 1000);
         }
         return !state->frames || state->frame++ < *state->frames;
     };

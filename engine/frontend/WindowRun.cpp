@@ -15,6 +15,7 @@
 #include "engine/frontend/GlApi.h"
 #include "engine/frontend/PortraitView.h"
 #include "engine/frontend/RenderTarget.h"
+#include "engine/frontend/RunFigures.h"
 #include "engine/frontend/ScreenshotSystem.h"
 #include "engine/frontend/TableTop.h"
 #include "engine/input/Input.h"
@@ -180,7 +181,7 @@ bool WindowRun::frame() {
     // The page's benchmark reads how long each frame took (web/tests/bench.mjs).
     const double started = emscripten_get_now();
     const bool more = frameOnce();
-    EM_ASM({ if (Module.frameTimes) Module.frameTimes.push($0); }, emscripten_get_now() - started);
+    RunFigures::note("frame", emscripten_get_now() - started);
     return more;
 #else
     return frameOnce();

@@ -42,6 +42,13 @@ public:
     CameraIntrinsics intrinsics() const { return frames_->intrinsics(); }
     // True once the frame source has run out (the end of a recording).
     bool ended() const { return ended_; }
+    // How long the page tracker took over the latest image, and whether it was following a page
+    // (else it searched the whole image), for the figures of a run.
+    struct ProcessTime {
+        double seconds = 0;
+        bool following = false;
+    };
+    const ProcessTime& lastProcessTime() const { return lastProcess_; }
     FrameSource& frames() { return *frames_; }
 
 private:
@@ -54,6 +61,7 @@ private:
     cv::Mat image_;
     cv::Mat next_;
     bool ended_ = false;
+    ProcessTime lastProcess_;
 };
 
 }  // namespace tracking

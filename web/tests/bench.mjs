@@ -35,17 +35,21 @@ const browser = await chromium.launch({
 });
 const server = await startServer({ '/': site });
 const starts = [];
-let frames = [], heap = 0;
+let frames = [], follows = [], searches = [], heap = 0;
 for (let run = 0; run < 3; ++run) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   const page = await context.newPage();
-  await page.addInitScript(() => { window.Module = undefined; });
+  await page.addInitScript(() => { window.addEventListener('load', () => { Module.figures = {}; }); });
   await page.goto(server.address);
   await page.waitForFunction(() => /Page05/.test(document.title), null, { timeout: 60000 });
+  // The searches of the whole image before the page was first found.
+  searches = searches.concat(await page.evaluate(() => (Module.figures && Module.figures.search) || []));
   starts.push(await page.evaluate(() => performance.now()));
-  await page.evaluate(() => { Module.frameTimes = []; });
+  await page.evaluate(() => { Module.figures = {}; });
   await page.waitForTimeout(5000);
-  frames = frames.concat(await page.evaluate(() => Module.frameTimes.filter((t) => /Page05/.test(document.title) || true)));
+  const figures = await page.evaluate(() => Module.figures);
+  frames = frames.concat(figures.frame || []);
+  follows = follows.concat(figures.follow || []);
   heap = Math.max(heap, await page.evaluate(() => HEAP8.length));
   await context.close();
 }
@@ -54,4 +58,6 @@ await server.close();
 const median = (values) => { const v = [...values].sort((a, b) => a - b); return v[Math.floor(v.length / 2)]; };
 console.log(`bench: navigation to page 5 found and drawn: median ${median(starts).toFixed(0)} ms (${starts.map((s) => s.toFixed(0)).join(', ')})`);
 console.log(`bench: frame with the camera and the page tracked: median ${median(frames).toFixed(2)} ms over ${frames.length} frames`);
+console.log(`bench: page tracker while following page 5: median ${median(follows).toFixed(2)} ms over ${follows.length} images`);
+console.log(`bench: page tracker searching a whole image: median ${searches.length ? median(searches).toFixed(2) : '-'} ms over ${searches.length} images`);
 console.log(`bench: WebAssembly heap ${mb(heap)}`);
