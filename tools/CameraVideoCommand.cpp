@@ -14,9 +14,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: muddle camera-video --page TARGET --out FILE.y4m [--seconds S]\n"
+    "usage: muddle camera-video --page TARGET --out FILE.y4m [--seconds S] [--look-away S]\n"
     "Writes S seconds (default 4) of the virtual camera over the page TARGET as a YUV4MPEG2 video\n"
-    "(640 x 480, 30 frames a second), such as a browser's fake camera plays.\n";
+    "(640 x 480, 30 frames a second), such as a browser's fake camera plays. With --look-away the\n"
+    "phone looks at the desk for that long after every two seconds over the page.\n";
 
 }  // namespace
 
@@ -27,20 +28,23 @@ int runCameraVideoCommand(const std::vector<std::string>& args, std::ostream& ou
     }
     std::string page, file;
     double seconds = 4;
+    double lookAway = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--page" && hasValue) {
             page = args[++i];
         } else if (args[i] == "--out" && hasValue) {
             file = args[++i];
-        } else if (args[i] == "--seconds" && hasValue) {
+        } else if ((args[i] == "--seconds" || args[i] == "--look-away") && hasValue) {
+            double& value = args[i] == "--seconds" ? seconds : lookAway;
+            const std::string flag = args[i];
             try {
-                seconds = ScenarioNumber::seconds(args[++i], "--seconds");
+                value = ScenarioNumber::seconds(args[++i], flag);
             } catch (const std::exception&) {
-                seconds = 0;
+                value = -1;
             }
-            if (seconds <= 0 || seconds > 600) {
-                err << "camera-video: --seconds takes a number of seconds, more than 0 and up to 600\n";
+            if (value < 0 || value > 600 || (flag == "--seconds" && value == 0)) {
+                err << "camera-video: " << flag << " takes a number of seconds up to 600\n";
                 return 2;
             }
         } else {
@@ -61,8 +65,9 @@ int runCameraVideoCommand(const std::vector<std::string>& args, std::ostream& ou
     tracking::VirtualCameraSettings settings;
     settings.imageSize = {640, 480};
     settings.framesPerSecond = 30;
-    settings.secondsPerPage = seconds + 60;  // the phone stays over the page the whole video
-    settings.lookAwaySeconds = 0;
+    // The phone stays over the page the whole video, or comes back to it after each look away.
+    settings.secondsPerPage = lookAway > 0 ? 2 : seconds + 60;
+    settings.lookAwaySeconds = lookAway;
     tracking::VirtualCamera camera({*recipe}, settings);
 
     std::ofstream video(file, std::ios::binary | std::ios::trunc);

@@ -174,7 +174,9 @@ int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLi
         // The page tracker's time over the camera's latest image, for the browser's benchmark.
         if (const tracking::CameraTrackerSource* camera = app.camera(); camera && state->started) {
             const auto& process = camera->lastProcessTime();
-            engine::RunFigures::note(process.following ? "follow" : "search", process.seconds * 1000);
+            // A search that found the page is the tracker's dearest image; one of the desk is cheap.
+            const char* kind = process.following ? "follow" : process.found ? "find" : "search";
+            engine::RunFigures::note(kind, process.seconds * 1000);
         }
         return !state->frames || state->frame++ < *state->frames;
     };

@@ -75,7 +75,8 @@ std::vector<TargetObservation> CameraTrackerSource::poll(double unscaledTime) {
         const bool following = tracker_.report().target >= 0;
         const auto started = std::chrono::steady_clock::now();
         tracker_.process(image_);
-        lastProcess_ = {std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), following};
+        lastProcess_ = {std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), following,
+                        tracker_.report().target >= 0};
     } else if (!ended_) {
         // The recording is over: whatever was in view is gone.
         ended_ = true;

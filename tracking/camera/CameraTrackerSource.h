@@ -42,11 +42,13 @@ public:
     CameraIntrinsics intrinsics() const { return frames_->intrinsics(); }
     // True once the frame source has run out (the end of a recording).
     bool ended() const { return ended_; }
-    // How long the page tracker took over the latest image, and whether it was following a page
-    // (else it searched the whole image), for the figures of a run.
+    // How long the page tracker took over the latest image, whether it was following a page
+    // (else it searched the whole image) and whether it follows one after it, for the figures of
+    // a run.
     struct ProcessTime {
         double seconds = 0;
         bool following = false;
+        bool found = false;
     };
     const ProcessTime& lastProcessTime() const { return lastProcess_; }
     FrameSource& frames() { return *frames_; }

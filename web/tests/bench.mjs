@@ -25,14 +25,20 @@ const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
 console.log(`bench: download ${mb(raw)}, ${mb(compressed)} compressed (gzip -9)`);
 
 const video = path.join(results, 'camera-Page05.y4m');
-execFileSync(path.join(root, 'build/debug/tools/muddle'), ['camera-video', '--page', 'Page05', '--seconds', '20', '--out', video]);
-const browser = await chromium.launch({
+// A second video looks at the desk for a second after every two over the page: each return is a
+// search of the whole image.
+const awayVideo = path.join(results, 'camera-Page05-away.y4m');
+const muddle = path.join(root, 'build/debug/tools/muddle');
+execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '20', '--out', video]);
+execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '12', '--look-away', '1', '--out', awayVideo]);
+const launch = (camera) => chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
          '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=no-user-gesture-required',
-         '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${video}`],
+         '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${camera}`],
 });
+let browser = await launch(video);
 const server = await startServer({ '/': site });
 const starts = [];
 let frames = [], follows = [], searches = [], heap = 0;
@@ -42,8 +48,6 @@ for (let run = 0; run < 3; ++run) {
   await page.addInitScript(() => { window.addEventListener('load', () => { Module.figures = {}; }); });
   await page.goto(server.address);
   await page.waitForFunction(() => /Page05/.test(document.title), null, { timeout: 60000 });
-  // The searches of the whole image before the page was first found.
-  searches = searches.concat(await page.evaluate(() => (Module.figures && Module.figures.search) || []));
   starts.push(await page.evaluate(() => performance.now()));
   await page.evaluate(() => { Module.figures = {}; });
   await page.waitForTimeout(5000);
@@ -54,10 +58,23 @@ for (let run = 0; run < 3; ++run) {
   await context.close();
 }
 await browser.close();
+// Finds: the page searched for and found again after each look at the desk (the first find left out).
+browser = await launch(awayVideo);
+{
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await context.newPage();
+  await page.goto(server.address);
+  await page.waitForFunction(() => /Page05/.test(document.title), null, { timeout: 60000 });
+  await page.evaluate(() => { Module.figures = {}; });
+  await page.waitForTimeout(10000);
+  searches = (await page.evaluate(() => Module.figures.find)) || [];
+  await context.close();
+}
+await browser.close();
 await server.close();
 const median = (values) => { const v = [...values].sort((a, b) => a - b); return v[Math.floor(v.length / 2)]; };
 console.log(`bench: navigation to page 5 found and drawn: median ${median(starts).toFixed(0)} ms (${starts.map((s) => s.toFixed(0)).join(', ')})`);
 console.log(`bench: frame with the camera and the page tracked: median ${median(frames).toFixed(2)} ms over ${frames.length} frames`);
 console.log(`bench: page tracker while following page 5: median ${median(follows).toFixed(2)} ms over ${follows.length} images`);
-console.log(`bench: page tracker searching a whole image: median ${searches.length ? median(searches).toFixed(2) : '-'} ms over ${searches.length} images`);
+console.log(`bench: page tracker finding the page in a whole image: median ${searches.length ? median(searches).toFixed(2) : '-'} ms over ${searches.length} images`);
 console.log(`bench: WebAssembly heap ${mb(heap)}`);
