@@ -80,7 +80,9 @@ var Module = {
     openURL(link) {
       if (!/^(https?:|mailto:)/i.test(link)) return false;
       if (/^mailto:/i.test(link)) { location.href = link; return true; }
-      return window.open(link, '_blank', 'noopener') !== null || true;  // noopener gives null even when it opened
+      // With noopener the browser hands back no window, opened or blocked alike.
+      window.open(link, '_blank', 'noopener');
+      return true;
     },
     deviceModel() {
       const ua = navigator.userAgent || '';

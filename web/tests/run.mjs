@@ -214,6 +214,27 @@ const tests = {
   },
 };
 
+// The browser's services to the app: a link opens in a new tab (nothing but web and mail links),
+// and the device and system are named from what the browser tells of itself.
+tests.links = async (server) => {
+  const browser = await launch();
+  try {
+    const { context, page, lines } = await openPage(browser, server.address + '?camera=off');
+    await waitForTitle(page, /no page in view/);
+    const opening = context.waitForEvent('page', { timeout: 10000 });
+    const opened = await page.evaluate(() => Module.browser.openURL(location.origin + '/manifest.webmanifest'));
+    if (!opened) fail('a web link was not opened', lines);
+    const tab = await opening.catch(() => fail('no new tab for the link', lines));
+    if (!/manifest\.webmanifest$/.test(tab.url())) fail('the new tab shows ' + tab.url(), lines);
+    const refused = await page.evaluate(() => [Module.browser.openURL('javascript:alert(1)'), Module.browser.openURL('file:///etc/passwd')]);
+    if (refused.some(Boolean)) fail('a link that is no web or mail link was opened', lines);
+    const names = await page.evaluate(() => [Module.browser.deviceModel(), Module.browser.operatingSystem()]);
+    if (names[0] !== 'Desktop computer' || !/Linux.*Chrome/.test(names[1])) fail('the browser is named ' + names.join(', '), lines);
+  } finally {
+    await browser.close();
+  }
+};
+
 // Scenarios that cannot pass in the browser, and why.
 const skippedScenarios = {
   'photo.scn': 'a headless run draws its photo offscreen, which the browser cannot (its window takes photos)',
