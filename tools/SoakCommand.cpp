@@ -158,7 +158,7 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
             out << "soak: " << c.frames << " frames: " << c.finds << " pages found, " << c.losses << " lost, "
                 << c.objectTaps << " object taps, " << c.buttonTaps << " button taps, " << c.screenTaps
                 << " taps anywhere, " << c.sliders << " slider moves, " << c.typing << " texts typed, "
-                << c.backKeys << " back keys; log: " << app.engine().log().entries().size() << " lines\n";
+                << c.backKeys << " back keys; log: " << app.engine().log().count() << " lines\n";
             printMemory(out, c.frames, start);
             if (warmedUp > 0 && warmedUpAt < c.frames)
                 out << "soak: growth since frame " << warmedUpAt << ": "

@@ -9,9 +9,9 @@ void Log::add(LogLevel level, std::string message) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::cerr << kPrefix[static_cast<int>(level)] << message << '\n';
     }
-    // Keep the log bounded in long runs.
-    if (entries_.size() >= 10000) entries_.erase(entries_.begin(), entries_.begin() + 5000);
+    if (entries_.size() == kKeptLines) entries_.pop_front();
     entries_.push_back({level, std::move(message)});
+    ++count_;
 }
 
 bool Log::contains(std::string_view text, LogLevel level) const {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine log. Tests read what was logged; the app runner echoes it to stderr.
+// The engine log. Tests and scenarios read what was logged; the app runner echoes it to stderr.
+// It keeps the latest kKeptLines lines, so a line that comes again and again in a long session
+// takes no more memory after hours than after minutes, and counts every line.
 class Log {
 public:
+    static constexpr std::size_t kKeptLines = 1000;
+
     struct Entry {
         LogLevel level;
         std::string message;
@@ -21,10 +26,16 @@ public:
     void error(std::string message) { add(LogLevel::Error, std::move(message)); }
     void add(LogLevel level, std::string message);
 
-    const std::vector<Entry>& entries() const { return entries_; }
+    // The kept lines, oldest first.
+    const std::deque<Entry>& entries() const { return entries_; }
+    // Every line logged since the start or the last clear, kept or not.
+    std::size_t count() const { return count_; }
     bool contains(std::string_view text, LogLevel level) const;
     bool contains(std::string_view text) const;
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        count_ = 0;
+    }
     // Echoes each entry of `lowest` level and above to stderr as it is added.
     void setEcho(bool echo, LogLevel lowest = LogLevel::Info) {
         echo_ = echo;
@@ -32,7 +43,8 @@ public:
     }
 
 private:
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;
+    std::size_t count_ = 0;
     bool echo_ = false;
     LogLevel echoFrom_ = LogLevel::Info;
 };
