@@ -300,10 +300,19 @@ void WindowRun::drawChooser(int windowWidth, int barHeight, int pixelWidth) {
     TextStyle keys = name;
     keys.fontSize = h * 0.22f;
     keys.color = {0.75f, 0.75f, 0.85f, 1};
+    // A narrow window shrinks a line until it fits between the arrows (its signs are at most about
+    // 0.6 em wide in the bar's font), instead of running under them.
+    const auto fitted = [&](TextStyle style, const std::string& text) {
+        const auto signs = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        const float widest = static_cast<float>(signs) * 0.6f * style.fontSize;
+        if (widest > w * 4 / 6) style.fontSize *= (w * 4 / 6) / widest;
+        return style;
+    };
+    const std::string keyLine = "keys: \u2190 \u2192 (Page Up, Page Down), 1\u20139 and 0";
     bar.ui.push_back(UiLabelDraw{{0, 0, w / 6, h}, "\u25C0", arrow});
     bar.ui.push_back(UiLabelDraw{{w * 5 / 6, 0, w / 6, h}, "\u25B6", arrow});
-    bar.ui.push_back(UiLabelDraw{{w / 6, h * 0.38f, w * 4 / 6, h * 0.6f}, page, name});
-    bar.ui.push_back(UiLabelDraw{{w / 6, 0, w * 4 / 6, h * 0.42f}, "keys: \u2190 \u2192 (Page Up, Page Down), 1\u20139 and 0", keys});
+    bar.ui.push_back(UiLabelDraw{{w / 6, h * 0.38f, w * 4 / 6, h * 0.6f}, page, fitted(name, page)});
+    bar.ui.push_back(UiLabelDraw{{w / 6, 0, w * 4 / 6, h * 0.42f}, keyLine, fitted(keys, keyLine)});
     const double scale = windowWidth > 0 ? double(pixelWidth) / windowWidth : 1;
     const int pixelsHigh = static_cast<int>(barHeight * scale + 0.5);
     glEnable(GL_SCISSOR_TEST);
