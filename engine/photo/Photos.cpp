@@ -13,7 +13,9 @@ Photos::~Photos() = default;
 
 bool Photos::takePhoto() {
     if (!saver_) {
-        engine_.log().warning("Photo: there is nowhere to keep it");
+        // Said once: every tap after it would only say it again.
+        if (!toldNowhere_) engine_.log().warning("Photo: there is nowhere to keep it");
+        toldNowhere_ = true;
         return false;
     }
     pending_ = true;

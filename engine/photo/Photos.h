@@ -30,7 +30,10 @@ public:
     explicit Photos(Engine& engine);
     ~Photos() override;
 
-    void setSaver(std::unique_ptr<PictureSaver> saver) { saver_ = std::move(saver); }
+    void setSaver(std::unique_ptr<PictureSaver> saver) {
+        saver_ = std::move(saver);
+        toldNowhere_ = false;
+    }
     PictureSaver* saver() const { return saver_.get(); }
     // Renders the frame without the overlay canvases; none while a window delivers instead.
     void setGrabber(Grabber grabber) { grabber_ = std::move(grabber); }
@@ -38,7 +41,8 @@ public:
     // headless runs the same every time; the desktop gives the local time.
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
-    // Asks for a photo of this frame. False when nothing could keep one (no saver).
+    // Asks for a photo of this frame. False when nothing could keep one (no saver), which the
+    // log says once.
     bool takePhoto();
     bool wantsPicture() const { return pending_; }
     // The picture of the frame a photo was asked for.
@@ -60,6 +64,7 @@ private:
     Grabber grabber_;
     Clock clock_;
     bool pending_ = false;
+    bool toldNowhere_ = false;  // a photo without a saver was logged
     std::string lastSaved_;
     int kept_ = 0;
 };

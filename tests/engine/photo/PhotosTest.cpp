@@ -85,7 +85,11 @@ TEST(FolderPictureSaver, WritesPngsUnderNamesOfTheirOwnAndRefusesWhatItCannotKee
 TEST(Photos, APhotoAskedForIsTakenAtTheEndOfTheFrameAndNamedByTheClock) {
     engine::HeadlessPlayer player;
     engine::Photos& photos = player.engine().system<engine::Photos>();
-    EXPECT_FALSE(photos.takePhoto());  // nowhere to keep it
+    // Nowhere to keep it, said once however often the button is tapped.
+    EXPECT_FALSE(photos.takePhoto());
+    EXPECT_FALSE(photos.takePhoto());
+    ASSERT_EQ(player.engine().log().count(), 1u);
+    EXPECT_TRUE(player.engine().log().contains("Photo: there is nowhere to keep it", engine::LogLevel::Warning));
     auto saver = std::make_unique<engine::MemoryPictureSaver>();
     engine::MemoryPictureSaver& kept = *saver;
     photos.setSaver(std::move(saver));
