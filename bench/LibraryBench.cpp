@@ -4,7 +4,8 @@
 // cold description of every target on all cores, the memory a target costs, and recall, wrong
 // pages and false reports on generated views of random targets and of the desk alone, with the
 // median search on one core. `LIBRARY_BENCH_SIZES=28,100` picks sizes, `LIBRARY_BENCH_SEED=N` the
-// views' seed (7 unless told).
+// views' seed (7 unless told), `LIBRARY_BENCH_CACHE=DIR` a cache folder for the descriptions (a
+// run into an empty one is a cold description, the next a warm one).
 
 #include <sched.h>
 #include <time.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,7 +105,10 @@ void pinToOneCore() {
 void measure(int size, std::uint64_t seed) {
     const std::vector<tracking::TargetRecipe> recipes = library(size);
     const auto describing = Clock::now();
-    const auto db = tracking::TargetDatabase::build(recipes);
+    const char* cacheText = std::getenv("LIBRARY_BENCH_CACHE");
+    const std::filesystem::path cacheDir =
+        cacheText ? std::filesystem::path(cacheText) / std::to_string(size) : std::filesystem::path();
+    const auto db = tracking::TargetDatabase::build(recipes, cacheDir);
     const double describeSeconds = std::chrono::duration<double>(Clock::now() - describing).count();
     pinToOneCore();
 

@@ -192,26 +192,37 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
 
 // A library keeps few working images: the others are drawn again when a check asks for them, the
 // same pixels as those its features were found on, and a page is still found by them.
-TEST(TargetLibraryTest, KeepsTheWorkingImagesAskedForLastAndDrawsTheOthersAgain) {
-    constexpr int kTargets = TargetDatabase::kKeepsAllWorkingImages + 2;
-    const auto picture = [](int n) {
+class TargetLibraryTest : public ::testing::Test {
+protected:
+    static constexpr int kTargets = TargetDatabase::kKeepsAllWorkingImages + 2;
+
+    void SetUp() override {
+        for (int n = 0; n < kTargets; ++n) {
+            recipes.push_back({"T" + std::to_string(n), static_cast<std::uint64_t>(n) + 1,
+                               [this, n] { ++draws[static_cast<std::size_t>(n)]; return picture(n); }});
+            pictures.push_back({"T" + std::to_string(n), picture(n)});
+        }
+    }
+
+    static cv::Mat picture(int n) {
         cv::Mat p(140, 100, CV_8UC3, cv::Scalar(230, 220, 210));
         cv::RNG rng(static_cast<std::uint64_t>(n) + 1);
         for (int i = 0; i < 40; ++i)
             cv::rectangle(p, cv::Rect(rng.uniform(0, 90), rng.uniform(0, 130), rng.uniform(4, 30), rng.uniform(4, 30)),
                           cv::Scalar(rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(0, 256)), cv::FILLED);
         return p;
-    };
-    std::vector<std::atomic<int>> draws(kTargets);
+    }
+    int drawsOf(int n) const { return draws[static_cast<std::size_t>(n)].load(); }
+
+    std::vector<std::atomic<int>> draws = std::vector<std::atomic<int>>(kTargets);
     std::vector<tracking::TargetRecipe> recipes;
     std::vector<TargetPicture> pictures;
-    for (int n = 0; n < kTargets; ++n) {
-        recipes.push_back({"T" + std::to_string(n), 0, [&, n] { ++draws[static_cast<std::size_t>(n)]; return picture(n); }});
-        pictures.push_back({"T" + std::to_string(n), picture(n)});
-    }
+    TempFolder temp;
+};
+
+TEST_F(TargetLibraryTest, KeepsTheWorkingImagesAskedForLastAndDrawsTheOthersAgain) {
     const auto library = TargetDatabase::build(recipes);
     const auto keepingAll = TargetDatabase::build(pictures);
-    const auto drawsOf = [&](int n) { return draws[static_cast<std::size_t>(n)].load(); };
     ASSERT_EQ(drawsOf(3), 1);
 
     const int workingBytes = TargetDatabase::kWorkingHeight * TargetDatabase::kWorkingHeight * 100 / 140;
@@ -235,6 +246,19 @@ TEST(TargetLibraryTest, KeepsTheWorkingImagesAskedForLastAndDrawsTheOthersAgain)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->target, 40);
     EXPECT_EQ(cv::norm(library->working(40), keepingAll->working(40), cv::NORM_INF), 0.0);
+}
+
+// With a cache folder, a working image is read back from the target's file instead of drawn; a
+// file gone since is drawn again.
+TEST_F(TargetLibraryTest, ReadsWorkingImagesBackFromTheCacheFolder) {
+    const std::filesystem::path cache = temp.path() / "cache";
+    const auto library = TargetDatabase::build(recipes, cache);
+    const auto keepingAll = TargetDatabase::build(pictures);
+    EXPECT_EQ(cv::norm(library->working(5), keepingAll->working(5), cv::NORM_INF), 0.0);
+    EXPECT_EQ(drawsOf(5), 1);
+    std::filesystem::remove(tracking::FeatureCache(cache).fileFor("T6", TargetDatabase::descriptionKey(recipes[6])));
+    EXPECT_EQ(cv::norm(library->working(6), keepingAll->working(6), cv::NORM_INF), 0.0);
+    EXPECT_EQ(drawsOf(6), 2);
 }
 
 }  // namespace

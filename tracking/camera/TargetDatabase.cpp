@@ -319,9 +319,14 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
         db->targets_[t].descriptors = db->index_.descriptorsOf(static_cast<int>(t));
     // A library's working images are most of its memory, and a search needs one only for the few
     // candidates it checks by their pictures: they are drawn again when asked for.
+    // An image is read back from the cache folder where it is kept there (far quicker than
+    // drawing the picture), else made from the picture as it was when described.
     if (pictures == Pictures::Drawn && db->size() > kKeepsAllWorkingImages) {
         for (std::size_t t = 0; t < recipes.size(); ++t) {
-            db->redraw_.push_back(recipes[t].draw);
+            db->workingAgain_.push_back([cache, key = keyOf(recipes[t]), name = recipes[t].name, draw = recipes[t].draw] {
+                std::optional<TargetDescription> kept = cache ? cache->load(name, key) : std::nullopt;
+                return kept && !kept->working.empty() ? kept->working : prepare({name, draw()}).working;
+            });
             db->targets_[t].working.release();
         }
     }
@@ -329,11 +334,8 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
 }
 
 cv::Mat TargetDatabase::working(int index) const {
-    const TargetDescription& t = target(index);
-    if (redraw_.empty()) return t.working;
-    return recentWorking_.get(index, [&] {
-        return prepare({t.name, redraw_[static_cast<std::size_t>(index)]()}).working;
-    });
+    if (workingAgain_.empty()) return target(index).working;
+    return recentWorking_.get(index, workingAgain_.at(static_cast<std::size_t>(index)));
 }
 
 std::size_t TargetDatabase::memoryBytes() const {

@@ -44,7 +44,8 @@ public:
     const FeatureIndex& index() const { return index_; }
     // Target `index`'s picture in grey at the working resolution, which the checks of a found or
     // followed page compare the image with. A database of a few targets (a book) keeps them all;
-    // a library keeps only those asked for last and draws the others again when asked for.
+    // a library keeps only those asked for last and makes the others again when asked for (read
+    // back from the cache folder, or drawn).
     cv::Mat working(int index) const;
     // The bytes the targets' descriptions and the index hold, and the working images kept.
     std::size_t memoryBytes() const;
@@ -65,8 +66,8 @@ private:
 
     std::vector<TargetDescription> targets_;
     FeatureIndex index_;
-    // Per target of a library, what draws its picture again; empty when every image is kept.
-    std::vector<std::function<cv::Mat()>> redraw_;
+    // Per target of a library, what makes its working image again; empty when every image is kept.
+    std::vector<std::function<cv::Mat()>> workingAgain_;
     mutable WorkingImageCache recentWorking_{kKeptWorkingImages};
 };
 
