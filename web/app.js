@@ -160,38 +160,69 @@ async function openCamera() {
   video.srcObject = stream;
   await video.play();
   // The app takes each picture as RGBA (1), BGRA (2), I420 (3) or NV12 (4) and converts it
-  // itself. Where the browser has WebCodecs, the video's pictures are copied out in the form the
-  // camera made them, which costs far less than drawing them into a canvas to read them back;
-  // each copy is handed to the app on its next frame, one camera picture late.
+  // itself. Where the browser has WebCodecs, the camera's pictures are copied out in the form the
+  // camera made them, which costs far less than drawing them into a canvas to read them back.
+  // Where the browser hands the camera's pictures over as they arrive (MediaStreamTrackProcessor),
+  // they come from the capture itself, in memory: copying one out is a plain copy, made while the
+  // app draws. A picture taken from the video element instead lives on the GPU, and copying it out
+  // waits for the GPU to read it back (in a software GL, most of a frame).
+  // Each copy is handed to the app on its next frame.
   const layouts = { RGBA: 1, RGBX: 1, BGRA: 2, BGRX: 2, I420: 3, NV12: 4 };
   let copier = null;
-  let copying = false, copied = null, copiedLayout = 0, copiedWidth = 0, copiedHeight = 0;
+  let copying = false, copied = null, copiedLayout = 0, copiedWidth = 0, copiedHeight = 0, copiedNumber = 0;
   let codecs = typeof VideoFrame === 'function';
-  // Only a picture the camera has not handed over yet is copied (the app draws more often than
-  // the camera delivers), where the browser says when one arrives.
+  // Two buffers take turns: the camera's next picture goes into the spare one while the app may
+  // still read the latest, so no picture allocates.
+  let spare = null;
+  const keep = (frame) => {
+    const layout = layouts[frame.format];
+    if (!layout) throw new Error('camera pictures in ' + frame.format);
+    const size = frame.allocationSize();
+    if (!spare || spare.length !== size) spare = new Uint8Array(size);
+    const bytes = spare, width = frame.codedWidth, height = frame.codedHeight;
+    return frame.copyTo(bytes).then(() => {
+      spare = copied;
+      copied = bytes; copiedLayout = layout; copiedWidth = width; copiedHeight = height; copiedNumber += 1;
+    });
+  };
+  const track = stream.getVideoTracks()[0];
+  const streamed = codecs && typeof MediaStreamTrackProcessor === 'function' && track;
+  if (streamed) {
+    const reader = new MediaStreamTrackProcessor({ track }).readable.getReader();
+    (async () => {
+      for (;;) {
+        const { value: frame, done } = await reader.read();
+        if (done) return;
+        try {
+          await keep(frame);
+        } catch (e) {
+          codecs = false;  // the canvas from now on
+          return;
+        } finally {
+          frame.close();
+        }
+      }
+    })();
+  }
+  // Otherwise a picture is taken from the video element, only one the camera has not handed over
+  // yet (the app draws more often than the camera delivers), where the browser says when one arrives.
   let fresh = true;
   const watchPictures = typeof video.requestVideoFrameCallback === 'function';
-  if (watchPictures) {
+  if (watchPictures && !streamed) {
     const arrived = () => { fresh = true; video.requestVideoFrameCallback(arrived); };
     video.requestVideoFrameCallback(arrived);
   }
   const copyNext = () => {
-    if (copying || video.readyState < 2 || !fresh) return;
+    if (streamed || copying || video.readyState < 2 || !fresh) return;
     if (watchPictures) fresh = false;
     let frame;
     try {
       frame = new VideoFrame(video);
-      const layout = layouts[frame.format];
-      if (!layout) throw new Error('camera pictures in ' + frame.format);
-      const bytes = new Uint8Array(frame.allocationSize());
-      const width = frame.codedWidth, height = frame.codedHeight;
       copying = true;
-      frame.copyTo(bytes)
-        .then(() => { copied = bytes; copiedLayout = layout; copiedWidth = width; copiedHeight = height; })
-        .catch(() => { codecs = false; })
-        .finally(() => { frame.close(); copying = false; });
+      keep(frame).catch(() => { codecs = false; }).finally(() => { frame.close(); copying = false; });
     } catch (e) {
       if (frame) frame.close();
+      copying = false;
       codecs = false;
     }
   };
@@ -200,11 +231,14 @@ async function openCamera() {
     width: () => video.videoWidth,
     height: () => video.videoHeight,
     // Copies the latest picture to `pointer` (room for `capacity` bytes); its layout, 0 for none.
-    copyFrame(pointer, capacity, width, height) {
+    // `known` is the number of the picture the app has already; then nothing is copied and the
+    // layout is -1 (the same picture).
+    copyFrame(pointer, capacity, width, height, known) {
       if (video.readyState < 2) return 0;
       if (codecs) {
         copyNext();
         if (copied && copiedWidth === width && copiedHeight === height && copied.length <= capacity) {
+          if (copiedNumber === known) return -1;
           HEAPU8.set(copied, pointer);
           return copiedLayout;
         }
@@ -220,6 +254,8 @@ async function openCamera() {
       HEAPU8.set(copier.getImageData(0, 0, width, height).data, pointer);
       return 1;
     },
+    // The number of the latest picture copied out (0 for none yet).
+    pictureNumber: () => copiedNumber,
   };
   console.log('muddle: camera open (' + video.videoWidth + ' x ' + video.videoHeight + ')');
 }

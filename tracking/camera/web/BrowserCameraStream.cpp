@@ -21,10 +21,14 @@ bool BrowserCameraStream::read(cv::Mat& image) {
     if (size.area() == 0 || !available()) return false;  // the camera went away
     const std::size_t capacity = static_cast<std::size_t>(size.area()) * 4;
     if (buffer_.size() != capacity) buffer_.assign(capacity, 0);
-    // The layouts web/app.js hands over.
-    enum Layout { None = 0, Rgba = 1, Bgra = 2, I420 = 3, Nv12 = 4 };
-    const int layout = EM_ASM_INT({ return Module.camera.copyFrame($0, $1, $2, $3); }, buffer_.data(),
-                                  static_cast<int>(capacity), size.width, size.height);
+    // The layouts web/app.js hands over; Same: the picture the app converted last.
+    enum Layout { Same = -1, None = 0, Rgba = 1, Bgra = 2, I420 = 3, Nv12 = 4 };
+    const int layout = EM_ASM_INT({ return Module.camera.copyFrame($0, $1, $2, $3, $4); }, buffer_.data(),
+                                  static_cast<int>(capacity), size.width, size.height, pictureNumber_);
+    if (layout == Same && latest_.size() == size) {
+        latest_.copyTo(image);
+        return true;
+    }
     switch (layout) {
         case Rgba: cv::cvtColor(cv::Mat(size, CV_8UC4, buffer_.data()), image, cv::COLOR_RGBA2BGR); break;
         case Bgra: cv::cvtColor(cv::Mat(size, CV_8UC4, buffer_.data()), image, cv::COLOR_BGRA2BGR); break;
@@ -37,8 +41,11 @@ bool BrowserCameraStream::read(cv::Mat& image) {
         default:
             // Until the page has its first picture copied out (or the previous one) the camera shows black.
             if (image.size() != size || image.type() != CV_8UC3) image = cv::Mat::zeros(size, CV_8UC3);
-            break;
+            return true;
     }
+    // Kept for the frames that come before the camera's next picture.
+    pictureNumber_ = EM_ASM_INT({ return Module.camera.pictureNumber(); });
+    image.copyTo(latest_);
     return true;
 }
 
