@@ -1,9 +1,13 @@
 // The browser build's figures, in headless Chromium on this machine: the download, the time from
 // navigation to the first page drawn (the fake camera shows page 5), the frame time while the
-// page is tracked and the WebAssembly heap. `node tests/bench.mjs` (after scripts/web).
+// page is tracked and the WebAssembly heap; beside them, in the same run, the native release
+// build's tracker search and follow and its headless frame, pinned to one core, and the ratios.
+// `node web/tests/bench.mjs` (after scripts/web and a release build of bench_tracking and
+// bench_startup; NATIVE_CORE=N picks the core, 12 unless told, NATIVE=off leaves them out).
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -14,6 +18,31 @@ const root = path.resolve(here, '../..');
 const site = path.join(root, 'out/web');
 const results = path.join(root, 'build/web-tests');
 mkdirSync(results, { recursive: true });
+
+const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
+console.log(`bench: load ${load()} (1, 5, 15 min)`);
+
+// The native release build's figures, each benchmark's own median, pinned to one core.
+const nativeCore = process.env.NATIVE_CORE || '12';
+const release = path.join(root, 'build/release/bench');
+const runNative = (program, filter) => {
+  const out = path.join(results, `native-${program}.json`);
+  execFileSync('taskset', ['-c', nativeCore, path.join(release, program), `--benchmark_filter=${filter}`,
+                           `--benchmark_out=${out}`, '--benchmark_out_format=json'], { stdio: 'ignore' });
+  return JSON.parse(readFileSync(out, 'utf8')).benchmarks;
+};
+let native = null;
+if (process.env.NATIVE !== 'off') {
+  if (!existsSync(path.join(release, 'bench_tracking')) || !existsSync(path.join(release, 'bench_startup')))
+    throw new Error('no native release benchmarks: cmake --preset release && cmake --build --preset release --target bench_tracking bench_startup');
+  const tracking = runNative('bench_tracking', '^BM_(Search|Follow)/');
+  const counter = (list, name, key) => list.find((b) => b.name.split('/')[0] === name)[key];
+  const frame = runNative('bench_startup', '^BM_DefaultPathFrame');
+  native = { search: counter(tracking, 'BM_Search', 'median_ms'), follow: counter(tracking, 'BM_Follow', 'median_ms'),
+             frame: frame[0].frame_ms };
+  console.log(`bench: native (taskset -c ${nativeCore}): search median ${native.search.toFixed(2)} ms, ` +
+              `follow median ${native.follow.toFixed(2)} ms, headless frame ${native.frame.toFixed(2)} ms`);
+}
 
 let raw = 0, compressed = 0;
 for (const name of readdirSync(site)) {
@@ -78,3 +107,9 @@ console.log(`bench: frame with the camera and the page tracked: median ${median(
 console.log(`bench: page tracker while following page 5: median ${median(follows).toFixed(2)} ms over ${follows.length} images`);
 console.log(`bench: page tracker finding the page in a whole image: median ${searches.length ? median(searches).toFixed(2) : '-'} ms over ${searches.length} images`);
 console.log(`bench: WebAssembly heap ${mb(heap)}`);
+if (native) {
+  const ratio = (browser, nativeFigure) => (browser / nativeFigure).toFixed(2) + ' x';
+  console.log(`bench: browser / native: search ${searches.length ? ratio(median(searches), native.search) : '-'}, ` +
+              `follow ${ratio(median(follows), native.follow)}, frame ${ratio(median(frames), native.frame)}`);
+}
+console.log(`bench: load ${load()} (1, 5, 15 min)`);
