@@ -44,6 +44,8 @@ void MenuColorChangeScript::ChangeColor() {
     newTexture = engine::Texture::create(spriteTexture->width(), spriteTexture->height());
     newTexture->setPixels(textureCopy);
     newTexture->apply();
+    // The recoloured pixels live on in the new texture; the working copy (four floats a pixel) goes.
+    std::vector<engine::Color>().swap(textureCopy);
     newSprite = engine::Sprite::create(
         newTexture, {0, 0, static_cast<float>(newTexture->width()), static_cast<float>(newTexture->height())},
         {0.5f, 0.5f}, 100);
