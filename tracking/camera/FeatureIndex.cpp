@@ -40,7 +40,7 @@ std::size_t FeatureIndex::memoryBytes() const {
     std::size_t bytes = targetOf_.capacity() * sizeof(std::uint32_t) + bits_.total() + firstRow_.capacity() * sizeof(int) +
                         points_.capacity() * sizeof(points_[0]) + keyBits_.capacity() * sizeof(keyBits_[0]);
     for (const auto& start : bucketStart_) bytes += start.capacity() * sizeof(std::uint32_t);
-    for (const auto& items : bucketItems_) bytes += items.capacity();
+    for (const auto& items : bucketItems_) bytes += items.capacity() * sizeof(std::uint32_t);
     return bytes;
 }
 
@@ -84,8 +84,6 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
     bucketStart_.assign(kTables, {});
     bucketItems_.assign(kTables, {});
     const std::size_t buckets = std::size_t{1} << keyBitCount_;
-    itemBytes_ = entries < (std::size_t{1} << 24) ? 3 : 4;
-    itemMask_ = itemBytes_ == 3 ? 0xFFFFFFu : 0xFFFFFFFFu;
     for (int t = 0; t < kTables; ++t) {
         auto& chosen = keyBits_[static_cast<std::size_t>(t)];
         std::array<bool, 256> used{};
@@ -104,12 +102,10 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
         }
         for (std::size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
         auto& items = bucketItems_[static_cast<std::size_t>(t)];
-        items.assign(entries * static_cast<std::size_t>(itemBytes_) + 3, 0);
+        items.resize(entries);
         std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < entries; ++i) {
-            std::uint8_t* p = items.data() + std::size_t{fill[keys[i]]++} * static_cast<std::size_t>(itemBytes_);
-            for (int b = 0; b < itemBytes_; ++b) p[b] = static_cast<std::uint8_t>(i >> (8 * b));
-        }
+        for (std::size_t i = 0; i < entries; ++i)
+            items[fill[keys[i]]++] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -148,14 +144,14 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
         std::uint32_t b = start[keys[i]], e = start[keys[i] + 1];
         if (e - b > maxBucket_) e = b;
         ranges[i] = {b, e};
-        if (e > b) __builtin_prefetch(bucketItems_[i % kTables].data() + std::size_t{b} * static_cast<std::size_t>(itemBytes_));
+        if (e > b) __builtin_prefetch(&bucketItems_[i % kTables][b]);
     }
     constexpr int kAhead = 4;
     const auto prefetchDescriptors = [&](int q) {
         for (int t = 0; t < kTables; ++t) {
             const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
-            for (std::uint32_t i = b; i < e; ++i) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(item(items, i))));
+            for (std::uint32_t i = b; i < e; ++i) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(items[i])));
         }
     };
     for (int q = 0; q < std::min(kAhead, n); ++q) prefetchDescriptors(q);
@@ -168,16 +164,16 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
             const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
             for (std::uint32_t i = b; i < e; ++i) {
-                const std::uint32_t entry = item(items, i);
-                const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(entry))));
+                const std::uint32_t item = items[i];
+                const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
-                if (!allowed.empty() && !allowed[targetOf_[entry]]) continue;
+                if (!allowed.empty() && !allowed[targetOf_[item]]) continue;
                 if (dist < best) {
                     // The old best is a rival unless it is the same corner at another scale.
-                    if (best <= 256 && !sameCornerOf(bestItem, entry)) second = best;
+                    if (best <= 256 && !sameCornerOf(bestItem, item)) second = best;
                     best = dist;
-                    bestItem = entry;
-                } else if (dist < second && !sameCornerOf(bestItem, entry)) {
+                    bestItem = item;
+                } else if (dist < second && !sameCornerOf(bestItem, item)) {
                     second = dist;
                 }
             }

@@ -70,18 +70,9 @@ private:
     std::uint32_t maxBucket_ = 48;
     std::vector<std::array<std::uint16_t, kMaxKeyBits>> keyBits_;  // per table, keyBitCount_ used
     std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^kKeyBits + 1
-    // Per table, the entry numbers of each bucket side by side, each in as few bytes as the
-    // index's size needs (three up to 16.7 million entries), least significant first, and three
-    // bytes more at the end so that an entry is read as four; the descriptors are kept once.
-    std::vector<std::vector<std::uint8_t>> bucketItems_;
-    int itemBytes_ = 3;
-    std::uint32_t itemMask_ = 0xFFFFFF;
-
-    std::uint32_t item(const std::vector<std::uint8_t>& items, std::uint32_t i) const {
-        const std::uint8_t* p = items.data() + std::size_t{i} * static_cast<std::size_t>(itemBytes_);
-        return (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24) &
-               itemMask_;
-    }
+    // Per table, the entry numbers of each bucket side by side; the descriptors are kept once,
+    // by their targets.
+    std::vector<std::vector<std::uint32_t>> bucketItems_;
 };
 
 }  // namespace tracking
