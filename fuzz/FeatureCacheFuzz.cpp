@@ -1,10 +1,9 @@
-// Feature cache files. A file's last eight bytes are a checksum of the rest, which random bytes
-// never match; so the input is read twice: as it is, and sealed with the checksum of its content,
-// which lets the fuzzer reach the checks of counts, sizes and values behind it.
+// Feature cache files, read as they are and sealed with their checksum (fuzz/SealedInput.h).
 #include <cstring>
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/SealedInput.h"
 #include "tracking/camera/FeatureCache.h"
 
 namespace {
@@ -24,11 +23,6 @@ void decodeAndCheck(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    decodeAndCheck({data, size});
-    std::vector<std::uint8_t> sealed(data, data + size);
-    const std::uint64_t checksum = tracking::FeatureCache::hash({data, size});
-    const auto* checksumBytes = reinterpret_cast<const std::uint8_t*>(&checksum);
-    sealed.insert(sealed.end(), checksumBytes, checksumBytes + sizeof checksum);
-    decodeAndCheck(sealed);
+    checkAsIsAndSealed(data, size, decodeAndCheck);
     return 0;
 }
