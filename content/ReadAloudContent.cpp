@@ -1,5 +1,7 @@
 #include "content/ReadAloudContent.h"
 
+#include <cstdio>
+
 #include "book/BookPages.h"
 #include "book/StoryLineLayout.h"
 #include "content/UiBuilding.h"
@@ -18,7 +20,6 @@
 #include "readaloud/ReadAloudCaption.h"
 #include "readaloud/ReadAloudScript.h"
 #include "text/Utf8.h"
-#include <cstdio>
 #include "tracking/PageSize.h"
 
 namespace content {

@@ -20,6 +20,7 @@
 #include "engine/frontend/TableTop.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ApplicationEvents.h"
+#include "engine/platform/OnScreenKeyboard.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
@@ -35,10 +36,10 @@
 namespace engine {
 namespace {
 
+// The focused field holds the on-screen keyboard, so no search of the scene is needed each frame.
 InputField* focusedInputField(Engine& engine) {
-    for (InputField* field : engine.findObjectsOfType<InputField>())
-        if (field->isFocused()) return field;
-    return nullptr;
+    auto* field = dynamic_cast<InputField*>(engine.system<OnScreenKeyboard>().owner());
+    return field && field->isFocused() ? field : nullptr;
 }
 
 // Typing goes to the focused input field; without one, number keys pick pages.

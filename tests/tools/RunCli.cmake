@@ -20,11 +20,7 @@ if(STALE_DISPLAY)
   unset(ENV{SDL_VIDEODRIVER})
   # SDL has the system's D-Bus client up before it finds no display, and that client's own blocks
   # are still held at exit (as in the window tests): the leak check would report them, not ours.
-  if(DEFINED ENV{ASAN_OPTIONS})
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-  else()
-    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-  endif()
+  set(NO_LEAK_CHECK ON)
 endif()
 if(NO_LEAK_CHECK)
   if(DEFINED ENV{ASAN_OPTIONS})
