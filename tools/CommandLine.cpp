@@ -75,7 +75,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (arg == "--data-dir")
                 line.dataDir = path("a folder");
             else if (arg == "--cache-dir")
-                line.cacheDir = value();
+                line.cacheDir = path("a folder");
             else if (arg == "--pictures-dir")
                 line.picturesDir = path("a folder");
             else if (arg == "--headless")
@@ -94,15 +94,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             else if (arg == "--demo")
                 line.demo = true;
             else if (arg == "--record")
-                line.record = value();
+                line.record = path("a file");
             else if (arg == "--screenshot")
-                line.screenshotDir = value();
+                line.screenshotDir = path("a folder");
             else if (arg == "--every")
                 line.every = static_cast<int>(integer(1, kMaxInt));
             else if (arg == "--camera")
                 line.camera = static_cast<int>(integer(0, kMaxInt));
             else if (arg == "--video")
-                line.video = value();
+                line.video = path("a video file or a folder of pictures");
             else if (arg == "--picture-seconds")
                 line.pictureSeconds = seconds();
             else if (arg == "--loop")

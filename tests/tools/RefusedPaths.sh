@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Paths `muddle` cannot work with are refused at once, in one line, with status 1: a data folder
-# that cannot be written or is an empty path, and a scenario that does not exist, dangles, loops,
-# is a FIFO or is an empty path. None of them may "pass" having run nothing.
+# that cannot be written, any path flag given an empty path, and a scenario that does not exist,
+# dangles, loops or is a FIFO. None of them may "pass" having run nothing.
 #   RefusedPaths.sh MUDDLE WORK_FOLDER
 set -uo pipefail
 muddle=$1
@@ -32,6 +32,12 @@ data=$work/data
 expect "the data folder /proc/1 cannot be written" --headless --frames 1 --data-dir /proc/1
 expect "--data-dir needs a folder, not an empty path" --headless --frames 1 --data-dir ""
 expect "muddle soak: --data-dir needs a folder, not an empty path" soak --frames 1 --data-dir ""
+# Every other path flag the same way: an empty path would quietly mean the default, or nothing.
+expect "--cache-dir needs a folder, not an empty path" --headless --frames 1 --data-dir "$data" --cache-dir ""
+expect "--pictures-dir needs a folder, not an empty path" --headless --frames 1 --data-dir "$data" --pictures-dir ""
+expect "--screenshot needs a folder, not an empty path" --headless --frames 1 --data-dir "$data" --screenshot ""
+expect "--record needs a file, not an empty path" --headless --frames 1 --data-dir "$data" --record ""
+expect "--video needs a video file or a folder of pictures, not an empty path" --headless --frames 1 --data-dir "$data" --video ""
 expect "muddle soak: the data folder /proc/1 cannot be written" soak --frames 1 --data-dir /proc/1
 expect "--scenario needs a scenario file, not an empty path" --data-dir "$data" --scenario ""
 expect "cannot open scenario $work/missing.scn: it does not exist" --data-dir "$data" --scenario "$work/missing.scn"
