@@ -31,9 +31,10 @@ const LoadingScreenTranslatorScript::LoadingTexts& LoadingScreenTranslatorScript
 }
 
 void LoadingScreenTranslatorScript::onWake() {
-    // The settings manager lives in the main scene, which is not loaded yet: read the file here.
+    // The settings manager lives in the main scene, which is not loaded yet: look at the file here.
+    // The manager reads it properly moments later and reports what is wrong with it.
     const std::string path = SettingsFile::pathIn(engine().persistentDataPath());
-    if (auto stored = SettingsFile::read(path, log())) {
+    if (auto stored = SettingsFile::peek(path)) {
         appSettings = *stored;
         language = appSettings.language;
     }

@@ -34,4 +34,10 @@ std::optional<Settings> read(const std::string& path, engine::Log& log) {
     return settings;
 }
 
+std::optional<Settings> peek(const std::string& path) {
+    const engine::RecordFile::Text file = engine::RecordFile::readText(path);
+    if (file.outcome != engine::RecordFile::Outcome::Read) return std::nullopt;
+    return engine::fromJsonText<Settings>(file.text);
+}
+
 }  // namespace SettingsFile

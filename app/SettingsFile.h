@@ -23,4 +23,9 @@ std::string pathIn(const std::string& dataFolder);
 // so does a language that is not one of the seven (noted in the log).
 std::optional<Settings> read(const std::string& path, engine::Log& log);
 
+// The settings as the file holds them, for the loading screen's glance before the settings
+// manager reads the file: nothing is logged, moved aside or kept, so that what is wrong with the
+// file is said once, by `read`. Nothing when the file gives no settings object.
+std::optional<Settings> peek(const std::string& path);
+
 }  // namespace SettingsFile

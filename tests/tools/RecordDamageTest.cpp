@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,10 +123,14 @@ const std::vector<Damage>& damages() {
 }
 
 // Starts the app headless on the folder, as `user` when given (a child process that becomes
-// that user first); its exit status.
-int startApp(const std::string& folder, std::optional<uid_t> user) {
+// that user first), its stderr into `stderrFile` when given; its exit status.
+int startApp(const std::string& folder, std::optional<uid_t> user, const std::string& stderrFile = "") {
     const pid_t child = ::fork();
     if (child == 0) {
+        if (!stderrFile.empty()) {
+            const int fd = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0) ::_exit(89);
+        }
         if (user && (::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(90);
         ::execl(MUDDLE_EXECUTABLE, MUDDLE_EXECUTABLE, "--headless", "--frames", "3", "--data-dir",
                 folder.c_str(), static_cast<char*>(nullptr));
@@ -207,6 +213,34 @@ TEST(RecordDamage, EveryKindOfDamageToEachFileLeavesTheBytesRecoverable) {
             EXPECT_FLOAT_EQ(times->bestTimeFloat[1], 70.5f);
             EXPECT_FLOAT_EQ(times->bestTimeFloat[2], 123.25f);
         }
+    }
+}
+
+// The loading screen glances at settings.json for its language before the settings manager
+// reads it: whatever is wrong with the file is still said once, not once by each.
+TEST(RecordDamage, ADamagedSettingsFileIsReportedOnce) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"not JSON", "{ \"hasBook\": tru"},
+        {"a value of the wrong kind", R"({"hasBook":"yes","language":"Dutch"})"},
+        {"a key of another version", R"({"hasBook":true,"nightMode":true})"},
+        {"an unknown language", R"({"language":"Klingon"})"},
+        {"a pause time beyond the slider", R"({"pauseTime":99})"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        TempDataFolder data;
+        ASSERT_TRUE(engine::FileAccess::writeAll(data.file("settings.json"), text));
+        const std::string said = data.path() + "-stderr.txt";
+        ASSERT_EQ(startApp(data.path(), std::nullopt, said), 0);
+        const std::string lines = engine::FileAccess::readAll(said).value_or("");
+        std::filesystem::remove(said);
+        std::istringstream in(lines);
+        int mentions = 0;
+        for (std::string line; std::getline(in, line);) mentions += line.find("settings.json") != std::string::npos;
+        EXPECT_EQ(mentions, 1) << lines;
     }
 }
 
