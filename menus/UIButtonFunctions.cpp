@@ -1,5 +1,6 @@
 #include "menus/UIButtonFunctions.h"
 
+#include "app/SettingsFile.h"
 #include "app/SettingsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileAccess.h"
+#include "engine/io/KeptCopies.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -190,8 +192,17 @@ void UIButtonFunctions::DeleteSpecificData(const std::string& dataFilePath) {
         log().warning("Could not delete " + path);
 }
 
+void UIButtonFunctions::DeleteKeptCopies(const std::string& dataFilePath) {
+    const std::string path = engine().persistentDataPath() + dataFilePath;
+    if (!engine::KeptCopies::removeAll(path)) log().warning("Could not delete every kept copy of " + path);
+}
+
 void UIButtonFunctions::DeleteAllData() {
-    for (const std::string& file : kDeletedFiles) DeleteSpecificData(file);
+    for (const std::string& file : kDeletedFiles) {
+        DeleteSpecificData(file);
+        DeleteKeptCopies(file);
+    }
+    DeleteKeptCopies(std::string("/") + SettingsFile::kFileName);
 
     if (achievementsManager) {
         achievementsManager->InitializeGameSaveFiles();

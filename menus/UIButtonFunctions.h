@@ -94,9 +94,12 @@ public:
 
     // `dataFilePath` is a file name in the data folder with its leading "/".
     void DeleteSpecificData(const std::string& dataFilePath);
+    // The saved progress, and every copy the app kept of a damaged progress file (settings.json's
+    // too, though the file itself stays).
     void DeleteAllData();
 
 private:
     void SetVolume(engine::Slider* slider, float& stored, const char* mixerParameter);
     void SetAchievementFileAfresh();
+    void DeleteKeptCopies(const std::string& dataFilePath);
 };

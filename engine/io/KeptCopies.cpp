@@ -21,6 +21,22 @@ struct Kept {
     fs::path path;
 };
 
+// "20270103T134501": what RecordFile::stampNow makes. Any other name is not ours to touch.
+bool isStamp(const std::string& text) {
+    if (text.size() != 15 || text[8] != 'T') return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 8 && (text[i] < '0' || text[i] > '9')) return false;
+    return true;
+}
+
+// Only files and links go; a folder moved aside stays, whatever it holds. False when it stays
+// for any other reason.
+bool removeUnlessFolder(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(path, ec))) return true;
+    return fs::remove(path, ec) && !ec;
+}
+
 // The stamp and counter of a kept copy's name, or nothing when the name is not one.
 std::optional<Kept> keptCopy(const std::string& fileName, const std::string& name) {
     for (const char* label : {KeptCopies::kUnreadable, KeptCopies::kRepaired}) {
@@ -30,6 +46,7 @@ std::optional<Kept> keptCopy(const std::string& fileName, const std::string& nam
         Kept kept;
         const std::size_t dash = rest.find('-');
         kept.stamp = rest.substr(0, dash);
+        if (!isStamp(kept.stamp)) return std::nullopt;
         if (dash != std::string::npos) {
             const std::string counter = rest.substr(dash + 1);
             if (counter.empty() || counter.size() > 6 ||
@@ -75,11 +92,13 @@ std::vector<std::string> KeptCopies::of(const std::string& path) {
 
 void KeptCopies::removeOldest(const std::string& path) {
     const std::vector<std::string> kept = of(path);
-    // Only files and links go; a folder moved aside stays, whatever it holds.
-    for (std::size_t i = 0; i + kKept < kept.size(); ++i) {
-        std::error_code ec;
-        if (!fs::is_directory(fs::symlink_status(kept[i], ec))) fs::remove(kept[i], ec);
-    }
+    for (std::size_t i = 0; i + kKept < kept.size(); ++i) removeUnlessFolder(kept[i]);
+}
+
+bool KeptCopies::removeAll(const std::string& path) {
+    bool removed = true;
+    for (const std::string& kept : of(path)) removed = removeUnlessFolder(kept) && removed;
+    return removed;
 }
 
 std::optional<std::string> KeptCopies::moveAside(const std::string& path, const std::string& stamp,

@@ -25,6 +25,9 @@ public:
                                                 const std::string& stamp, std::string& problem);
     // The kept copies of the file at `path`, oldest first.
     static std::vector<std::string> of(const std::string& path);
+    // Removes every kept copy of the file at `path` (a folder moved aside stays, whatever it
+    // holds). False when one could not be removed.
+    static bool removeAll(const std::string& path);
 
 private:
     static std::string freeName(const std::string& path, const char* label, const std::string& stamp);

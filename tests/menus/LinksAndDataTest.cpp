@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/JsonRecord.h"
@@ -167,6 +169,41 @@ TEST_F(DeleteAllDataTest, LeavesFreshFilesResetsThePauseOptionsAndKeepsLanguageA
     EXPECT_TRUE(switchOn(buttons.pauseGamesSwitch.get()));
     EXPECT_FALSE(switchInteractable(buttons.pauseGamesSwitch.get()));
     EXPECT_EQ(buttons.secondsDisplayText->text, "2,5s");  // Dutch writes a decimal comma
+}
+
+// The copies the app kept of damaged files are the family's data too; anything else in the
+// folder is not the app's to delete.
+TEST_F(DeleteAllDataTest, TakesTheKeptCopiesOfDamagedFilesAndNothingElse) {
+    startWithEverySource();
+    menus.setActive(true);
+    const char* const kept[] = {
+        "achievements.json.unreadable-20270103T134501",   "achievements.json.unreadable-20270103T134501-2",
+        "pieSaveData.json.repaired-20270104T090000",      "stickerSaveData.json.unreadable-20270105T101010",
+        "matchItSaveData.json.repaired-20270105T101010",  "ranchSaveData.json.unreadable-20270105T101010",
+        "pumpkinZombiesSaveData.json.repaired-20270105T101010", "settings.json.repaired-20270106T120000",
+    };
+    const char* const others[] = {
+        "notes.txt",
+        "settings.json.bak",
+        "achievements.json.unreadable-mine",
+        "achievements.json.unreadable-20270103T134501-x",
+        "achievements.json.unreadable-2027-01-03",
+        "photo.json.unreadable-20270103T134501",
+    };
+    for (const char* name : kept) data.write(name, "{ cut short");
+    for (const char* name : others) data.write(name, "the family's own");
+    // A folder that once stood in a record's place stays, whatever it holds.
+    const std::string folder = data.file("ranchSaveData.json.unreadable-20270102T000000");
+    std::filesystem::create_directories(folder + "/inside");
+    data.write("settings.json", R"({"language":"Dutch"})");
+
+    buttons.DeleteAllData();
+
+    for (const char* name : kept) EXPECT_FALSE(std::filesystem::exists(data.file(name))) << name;
+    for (const char* name : others) EXPECT_EQ(fileText(name), "the family's own") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    EXPECT_EQ(fileText("settings.json"), R"({"language":"Dutch"})");
+    EXPECT_FALSE(warned("kept copy"));
 }
 
 TEST_F(DeleteAllDataTest, MissingReferencesAreLoggedAndTheRestGoesOn) {
