@@ -100,6 +100,10 @@ MenuCanvas buildMenuCanvas(engine::Scene& scene) {
     // The main menu's way to the tier choice is marked too when a tier opens.
     hunt.indicator->tierChoiceIndicators.emplace_back(
         &addNewItemMarker(*mainMenu.menu->find("RizUruButton"), {290, 55}, huntPictures.marker, info.rizUru));
+    buttons.newItemMarkers = hunt.indicator->tierChoiceIndicators;
+    for (engine::SceneObject* marker : {achievements.hamburgerMarker, achievements.achievementsMarker,
+                                        achievements.trophyTabMarker, achievements.stickerTabMarker})
+        buttons.newItemMarkers.emplace_back(marker);
     MenuCanvas out{&buttons};
     buildWrongBookScreens(kit, parent, out.wrongBookWondrousDays, out.wrongBookGlassRiddle);
     for (engine::SceneObject* inFront : {parent.leaveAppLink, parent.leaveAppMail, parent.gate,

@@ -214,6 +214,10 @@ void UIButtonFunctions::DeleteAllData() {
     }
     SetAchievementFileAfresh();
 
+    // Nothing is new once the finds are gone.
+    for (const engine::Ref<engine::SceneObject>& marker : newItemMarkers)
+        if (marker) marker->setActive(false);
+
     SettingsManager::ResetSettings();
     if (uIAdvancedSettingsLoader) uIAdvancedSettingsLoader->SetSettingsState();
 }

@@ -49,6 +49,8 @@ public:
     engine::Ref<engine::SceneObject> messageWindow;
     engine::Ref<TranslatorScript> messageWindowTranslator;
     engine::Ref<AchievementsManager> achievementsManager;
+    // The new-item markers that a hunt find lights; the data deletion puts them out.
+    std::vector<engine::Ref<engine::SceneObject>> newItemMarkers;
     // What the parental gate opens once passed (when it leads to the web).
     std::string URLToVisit = AppLinks::kBookStorePage;
     std::string supportAddress = AppLinks::kSupportAddress;
