@@ -164,26 +164,28 @@ bool Input::apply(const Event& e, std::vector<int>& changedFingers, std::vector<
 void Input::input() {
     advanceTouches();
     // Events that must wait keep their order, and so does everything after them for the same
-    // finger or key; events that apply may queue more (the mouse acting as a finger).
-    std::deque<Event> waiting;
-    std::vector<int> changedFingers;
-    std::vector<int> changedKeys;
-    std::vector<int> blockedFingers;
-    std::vector<int> blockedKeys;
-    while (!pending_.empty()) {
-        const Event e = pending_.front();
-        pending_.pop_front();
+    // finger or key; events that apply may queue more (the mouse acting as a finger), which are
+    // read in this same pass.
+    waiting_.clear();
+    changedFingers_.clear();
+    changedKeys_.clear();
+    blockedFingers_.clear();
+    blockedKeys_.clear();
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const Event e = pending_[i];  // a copy: applying it may add to the list
         const bool isFinger = e.kind == EventKind::Press || e.kind == EventKind::Move ||
                               e.kind == EventKind::Release || e.kind == EventKind::Cancel;
         const int keyId = e.kind == EventKind::MouseDown || e.kind == EventKind::MouseUp ? -1 - e.id : e.id;
-        std::vector<int>& blocked = isFinger ? blockedFingers : blockedKeys;
+        std::vector<int>& blocked = isFinger ? blockedFingers_ : blockedKeys_;
         const bool keyLike = !isFinger && e.kind != EventKind::MouseMove;
-        if (((isFinger || keyLike) && contains(blocked, isFinger ? e.id : keyId)) || !apply(e, changedFingers, changedKeys)) {
-            waiting.push_back(e);
+        if (((isFinger || keyLike) && contains(blocked, isFinger ? e.id : keyId)) ||
+            !apply(e, changedFingers_, changedKeys_)) {
+            waiting_.push_back(e);
             if (isFinger || keyLike) blocked.push_back(isFinger ? e.id : keyId);
         }
     }
-    pending_ = std::move(waiting);
+    pending_.clear();
+    pending_.swap(waiting_);
 }
 
 void Input::afterFixedSteps() {
@@ -193,8 +195,8 @@ void Input::afterFixedSteps() {
 void Input::deliverTaps() {
     EventSystem& ui = engine_.system<EventSystem>();
     // Handlers may inject input of their own; work from this frame's list as it stands.
-    const std::vector<Touch> frame = touches_;
-    for (const Touch& touch : frame) {
+    frameTouches_.assign(touches_.begin(), touches_.end());
+    for (const Touch& touch : frameTouches_) {
         const bool tookByUi = ui.handleTouch(touch);
         if (touch.phase != TouchPhase::Began || tookByUi) continue;
         if (tapObserver_)

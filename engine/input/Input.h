@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -96,7 +95,14 @@ private:
 
     Engine& engine_;
     std::vector<Touch> touches_;
-    std::deque<Event> pending_;
+    std::vector<Event> pending_;  // in the order injected
+    // The input step's working lists, kept from frame to frame so that a frame allocates nothing.
+    std::vector<Event> waiting_;
+    std::vector<int> changedFingers_;
+    std::vector<int> changedKeys_;
+    std::vector<int> blockedFingers_;
+    std::vector<int> blockedKeys_;
+    std::vector<Touch> frameTouches_;
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> down_{};
     std::array<bool, kKeyCount> up_{};
