@@ -27,7 +27,7 @@ public:
     explicit ScreenshotSystem(Engine& engine);
     ~ScreenshotSystem() override;
 
-    // Throws std::runtime_error when the folder cannot be written or no offscreen context can be made.
+    // Throws std::runtime_error when the folder cannot be written.
     void start(const std::string& directory, int every, int width = 540);
     // Pictures of the window's own frames instead, as the window shows them: the window hands
     // each frame wanted (wantsWindowFrame) after drawing it. Throws when the folder cannot be written.
