@@ -1,5 +1,6 @@
-// Frame time of the headless renderer (Mesa's software rasterizer) at the phone's 540 × 960
-// for a page of 100 objects, against an empty frame as the baseline.
+// Frame time of the OpenGL renderer (on Mesa's software rasterizer here) at the phone's 540 × 960
+// for a page of 100 objects, against an empty frame as the baseline; and the same page drawn by
+// the app's own software renderer, which headless pictures use.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Text3D.h"
 #include "engine/frontend/DrawListRenderer.h"
+#include "engine/frontend/SoftwareRenderer.h"
 
 namespace {
 
@@ -116,6 +118,15 @@ void BM_PageWith100ObjectsAndReadback(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageWith100ObjectsAndReadback)->Unit(benchmark::kMillisecond);
+
+// The same picture on the CPU, with no graphics driver: what a headless screenshot costs.
+void BM_SoftwarePageWith100Objects(benchmark::State& state) {
+    SoftwareRenderer renderer;
+    const DrawList list = pageWith100Objects();
+    benchmark::DoNotOptimize(renderer.render(list));  // glyphs and mip chains are made on first sight
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.render(list));
+}
+BENCHMARK(BM_SoftwarePageWith100Objects)->Unit(benchmark::kMillisecond);
 
 // The same page as engine objects: walking the scene into the draw list, then drawing it.
 void BM_EnginePageWith100Objects(benchmark::State& state) {

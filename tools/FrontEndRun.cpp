@@ -74,18 +74,13 @@ void startPhotos(AppLauncher& app, const std::string& folder, bool headless) {
         photos.setClock(localTime);
         return;  // the window takes the photo after it has drawn the frame
     }
-    // Drawn offscreen at the engine's screen size, the first time a photo is asked for.
+    // Drawn offscreen on the CPU at the engine's screen size, the first time a photo is asked for.
     auto view = std::make_shared<std::unique_ptr<engine::OffscreenView>>();
     engine::Engine& engine = app.engine();
     photos.setGrabber([view, &engine, background = headlessBackground(app)]() -> engine::PixelImage {
         const engine::Screen& screen = engine.system<engine::Screen>();
-        try {
-            if (!*view || (*view)->width() != screen.width || (*view)->height() != screen.height)
-                *view = std::make_unique<engine::OffscreenView>(screen.width, screen.height);
-        } catch (const std::runtime_error& error) {
-            engine.log().warning(std::string("Photo: no offscreen picture (") + error.what() + ")");
-            return {};
-        }
+        if (!*view || (*view)->width() != screen.width || (*view)->height() != screen.height)
+            *view = std::make_unique<engine::OffscreenView>(screen.width, screen.height);
         return (*view)->render(engine, background(), false);
     });
 }

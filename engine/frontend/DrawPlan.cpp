@@ -55,6 +55,7 @@ void DrawPlan::walk(const DrawList& list, float pixelScale, DrawStepSink& sink) 
     if (list.background) walkBackground(list, sink);
     if (list.camera) walkWorld(list, sink);
     walkOverlay(list, pixelScale, sink);
+    quads_.texture = nullptr;  // the list's pictures are not held on to after it
 }
 
 QuadStep& DrawPlan::quadStep(const Mat4& mvp, TextureHandle texture, DepthUse depth) {

@@ -7,7 +7,8 @@ namespace engine {
 
 // An OpenGL 3.3 core context with no window and no display: EGL on Mesa's surfaceless platform
 // (or a small pbuffer on the default display where that platform is missing), on the software
-// rasterizer, so headless runs look the same on every machine. Draw into a RenderTarget.
+// rasterizer, the same on every machine: the tests and benchmarks of the OpenGL renderer draw
+// with it into a RenderTarget. (The app's headless pictures need no context: OffscreenView.)
 class OffscreenContext {
 public:
     // Throws std::runtime_error when no such context can be made.
