@@ -94,6 +94,8 @@ MeshStep DrawPlan::meshStep(const MeshDraw& mesh, const DrawList& list, const Ma
     step.shape = mesh.shape;
     step.submesh = mesh.submesh;
     step.mvp = viewProjection * mesh.world;
+    step.world = mesh.world;
+    step.viewProjection = viewProjection;
     step.normalMatrix = normalMatrix(mesh.world);
     step.material = &mesh.material;
     step.lightDirection = list.lightDirection.normalized();

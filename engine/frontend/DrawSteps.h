@@ -17,6 +17,8 @@ struct MeshStep {
     PrimitiveShape shape = PrimitiveShape::Box;
     int submesh = -1;
     Mat4 mvp;                          // object → clip
+    Mat4 world;                        // object → world, and world → clip: the two halves of mvp
+    Mat4 viewProjection;
     std::array<float, 9> normalMatrix{};  // object → world for normals, column-major 3 × 3
     const DrawMaterial* material = nullptr;
     Vec3 lightDirection;               // normalised, the direction the light travels

@@ -8,14 +8,21 @@
 namespace engine {
 namespace {
 
-// In double: surfaces that meet in one plane (a glass case's floor on a tray) get the same depth.
-RasterVertex toClip(const Mat4& mvp, double x, double y, double z) {
+struct Point {
+    double x, y, z, w;
+};
+
+Point transform(const Mat4& matrix, const Point& p) {
     const auto row = [&](int r) {
-        const auto& m = mvp.m;
-        return m[0][r] * x + m[1][r] * y + m[2][r] * z + static_cast<double>(m[3][r]);
+        const auto& m = matrix.m;
+        return m[0][r] * p.x + m[1][r] * p.y + m[2][r] * p.z + m[3][r] * p.w;
     };
+    return {row(0), row(1), row(2), row(3)};
+}
+
+RasterVertex clipVertex(const Point& clip) {
     RasterVertex v;
-    v.x = row(0), v.y = row(1), v.z = row(2), v.w = row(3);
+    v.x = clip.x, v.y = clip.y, v.z = clip.z, v.w = clip.w;
     return v;
 }
 
@@ -64,7 +71,9 @@ void SoftwareRenderer::drawMesh(const MeshStep& step) {
     const std::array<float, 9>& n = step.normalMatrix;
     const auto vertex = [&](std::uint32_t index) {
         const MeshVertex& mv = mesh.vertices[index];
-        RasterVertex v = toClip(step.mvp, mv.px, mv.py, mv.pz);
+        // Through the world in double: surfaces that meet in one plane (water standing on a table)
+        // get one depth there, whichever object they belong to.
+        RasterVertex v = clipVertex(transform(step.viewProjection, transform(step.world, {mv.px, mv.py, mv.pz, 1})));
         v.varyings = {mv.u * material.tiling.x + material.offset.x, mv.v * material.tiling.y + material.offset.y,
                       n[0] * mv.nx + n[3] * mv.ny + n[6] * mv.nz, n[1] * mv.nx + n[4] * mv.ny + n[7] * mv.nz,
                       n[2] * mv.nx + n[5] * mv.ny + n[8] * mv.nz};
@@ -99,7 +108,7 @@ void SoftwareRenderer::drawQuads(const QuadStep& step) {
     TriangleRasterizer rasterizer(target_);
     for (const StepQuad& q : step.quads) {
         const auto corner = [&](Vec3 p, float u, float t) {
-            RasterVertex v = toClip(step.mvp, p.x, p.y, p.z);
+            RasterVertex v = clipVertex(transform(step.mvp, {p.x, p.y, p.z, 1}));
             v.varyings[0] = u;
             v.varyings[1] = t;
             return v;
