@@ -26,7 +26,6 @@ public:
 
     const FontLibrary& fonts() const { return *fonts_; }
     GlyphAtlas& atlas() { return atlas_; }
-    const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
     void walkBackground(const DrawList& list, DrawStepSink& sink);

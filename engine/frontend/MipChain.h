@@ -32,8 +32,6 @@ public:
     ColorF bilinear(int level, float s, float t, Wrap wrap) const;
 
     int levelCount() const { return static_cast<int>(levels_.size()); }
-    int width(int level) const { return levels_[static_cast<std::size_t>(level)].width; }
-    int height(int level) const { return levels_[static_cast<std::size_t>(level)].height; }
 
 private:
     struct Level {
