@@ -11,10 +11,10 @@ struct CommandLine;
 
 // Where the app meets the desktop front end.
 
-// Pictures of every `every`-th frame into `directory`: headless, drawn offscreen over the
-// camera's picture (or, without a camera tracker, the page in view lying on the desk); in a
+// Pictures of every `every`-th frame into `directory`: headless, drawn offscreen on the CPU over
+// the camera's picture (or, without a camera tracker, the page in view lying on the desk); in a
 // `window`, the window's own frames as it shows them. False (with a message) if the folder
-// cannot be written or no offscreen context can be made.
+// cannot be written.
 bool startScreenshots(AppLauncher& app, const std::string& directory, int every, bool window = false);
 
 // Photos from the camera button, kept as PNG files in `folder` (none kept when it is empty): drawn
