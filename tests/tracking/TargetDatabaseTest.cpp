@@ -136,6 +136,7 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
     EXPECT_EQ(back->key, key);
     EXPECT_EQ(back->description.name, "Page05");
     EXPECT_EQ(back->description.featurePoints, good.featurePoints);
+    EXPECT_EQ(back->description.featureOrigins, good.featureOrigins);
     EXPECT_EQ(cv::norm(back->description.working, good.working, cv::NORM_INF), 0.0);
 
     // Descriptions no tracker can use, each written with a valid checksum.
@@ -147,8 +148,10 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
         {"no features",
          [](TargetDescription& d) {
              d.featurePoints.clear();
+             d.featureOrigins.clear();
              d.descriptors = cv::Mat(0, 32, CV_8U);
          }},
+        {"a feature from no view there is", [](TargetDescription& d) { d.featureOrigins[2].scale = 200; }},
         {"no corners to follow", [](TargetDescription& d) { d.followPoints.clear(); }},
         {"a feature far off the picture", [](TargetDescription& d) { d.featurePoints[0].x = 1e6f; }},
         {"a zero scale", [](TargetDescription& d) { d.workingScale = 0; }},
@@ -194,7 +197,7 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
 // same pixels as those its features were found on, and a page is still found by them.
 class TargetLibraryTest : public ::testing::Test {
 protected:
-    static constexpr int kTargets = TargetDatabase::kKeepsAllWorkingImages + 2;
+    static constexpr int kTargets = TargetDatabase::kMaxBookTargets + 2;
 
     void SetUp() override {
         for (int n = 0; n < kTargets; ++n) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kMagic[8] = {'M', 'D', 'L', 'F', 'E', 'A', 'T', '\n'};
 // Bump when the layout below changes.
-constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = 3;
 
 // Far above any real description: a page picture's side, the working image's side, the counts.
 constexpr int kMaxPictureSide = 20000;
@@ -29,6 +29,10 @@ constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 // Features may lie a little beyond the picture's edge (they are found on padded views).
 constexpr float kPointMargin = 64.f;
 constexpr int kDescriptorBytes = 32;
+// Far above the views a picture is described on.
+constexpr std::uint8_t kMaxScales = 32;
+constexpr std::uint8_t kMaxSlants = 16;
+static_assert(sizeof(FeatureOrigin) == 3);
 
 class Writer {
 public:
@@ -139,6 +143,7 @@ std::uint64_t FeatureCache::hash(std::span<const std::uint8_t> bytes, std::uint6
 }
 
 std::string FeatureCache::encode(const TargetDescription& d, std::uint64_t key) {
+    CV_Assert(d.featureOrigins.size() == d.featurePoints.size());
     Writer w;
     w.putBytes(kMagic, sizeof kMagic);
     w.put(kFormatVersion);
@@ -154,6 +159,7 @@ std::string FeatureCache::encode(const TargetDescription& d, std::uint64_t key) 
         w.putBytes(d.working.ptr(y), static_cast<std::size_t>(d.working.cols));
     w.putPoints(d.featurePoints);
     for (int r = 0; r < d.descriptors.rows; ++r) w.putBytes(d.descriptors.ptr(r), kDescriptorBytes);
+    for (const FeatureOrigin& o : d.featureOrigins) w.put(o);
     w.putPoints(d.followPoints);
     w.put(hash(asBytes(w.text())));
     return std::move(w.text());
@@ -194,6 +200,9 @@ std::optional<CachedTarget> FeatureCache::decode(std::span<const std::uint8_t> b
     if (!r.takePoints(d.featurePoints, kMaxFeatures, d.pictureSize)) return std::nullopt;
     d.descriptors.create(static_cast<int>(d.featurePoints.size()), kDescriptorBytes, CV_8U);
     if (!r.takeBytes(d.descriptors.data, d.descriptors.total())) return std::nullopt;
+    d.featureOrigins.resize(d.featurePoints.size());
+    for (FeatureOrigin& o : d.featureOrigins)
+        if (!r.take(o) || o.scale >= kMaxScales || o.slant >= kMaxSlants) return std::nullopt;
     if (!r.takePoints(d.followPoints, kMaxFollowPoints, d.pictureSize) || !r.atEnd()) return std::nullopt;
     return cached;
 }

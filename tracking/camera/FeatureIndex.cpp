@@ -37,8 +37,9 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
 }  // namespace
 
 std::size_t FeatureIndex::memoryBytes() const {
-    std::size_t bytes = targetOf_.capacity() * sizeof(std::uint32_t) + bits_.total() + firstRow_.capacity() * sizeof(int) +
-                        points_.capacity() * sizeof(points_[0]) + keyBits_.capacity() * sizeof(keyBits_[0]);
+    std::size_t bytes = bits_.total() + firstRow_.capacity() * sizeof(firstRow_[0]) +
+                        points_.capacity() * sizeof(points_[0]) + keyBits_.capacity() * sizeof(keyBits_[0]) +
+                        checkBits_.capacity() * sizeof(checkBits_[0]);
     for (const auto& start : bucketStart_) bytes += start.capacity() * sizeof(std::uint32_t);
     for (const auto& items : bucketItems_) bytes += items.capacity() * sizeof(std::uint32_t);
     return bytes;
@@ -46,7 +47,12 @@ std::size_t FeatureIndex::memoryBytes() const {
 
 cv::Mat FeatureIndex::descriptorsOf(int target) const {
     const auto t = static_cast<std::size_t>(target);
-    return bits_.rowRange(firstRow_.at(t), firstRow_.at(t + 1));
+    return bits_.rowRange(static_cast<int>(firstRow_.at(t)), static_cast<int>(firstRow_.at(t + 1)));
+}
+
+std::uint32_t FeatureIndex::targetOf(std::uint32_t entry) const {
+    // The first target whose rows end beyond the entry (targets without features end where they begin).
+    return static_cast<std::uint32_t>(std::upper_bound(firstRow_.begin() + 1, firstRow_.end(), entry) - (firstRow_.begin() + 1));
 }
 
 int FeatureIndex::distance(const std::uint8_t* a, const std::uint8_t* b) { return hamming(packBits(a), packBits(b)); }
@@ -58,20 +64,26 @@ std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
     return k;
 }
 
+std::uint32_t FeatureIndex::check(int table, const std::uint8_t* d) const {
+    std::uint32_t c = 0;
+    const auto& bits = checkBits_[static_cast<std::size_t>(table)];
+    for (int i = 0; i < checkBitCount_; ++i) c = (c << 1) | ((d[bits[static_cast<std::size_t>(i)] >> 3] >> (bits[static_cast<std::size_t>(i)] & 7)) & 1u);
+    return c;
+}
+
 void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
                          const std::vector<std::span<const cv::Point2f>>& points) {
-    targetOf_.clear();
     points_ = points;
     firstRow_.assign(1, 0);
     for (std::size_t t = 0; t < descriptors.size(); ++t) {
         CV_Assert(points[t].size() == static_cast<std::size_t>(descriptors[t].rows));
-        targetOf_.insert(targetOf_.end(), static_cast<std::size_t>(descriptors[t].rows), static_cast<std::uint32_t>(t));
-        firstRow_.push_back(static_cast<int>(targetOf_.size()));
+        firstRow_.push_back(firstRow_.back() + static_cast<std::uint32_t>(descriptors[t].rows));
     }
-    const std::size_t entries = targetOf_.size();
+    const std::size_t entries = size();
     bits_.create(static_cast<int>(entries), 32, CV_8U);
     for (std::size_t t = 0; t < descriptors.size(); ++t)
-        if (descriptors[t].rows > 0) descriptors[t].copyTo(bits_.rowRange(firstRow_[t], firstRow_[t + 1]));
+        if (descriptors[t].rows > 0)
+            descriptors[t].copyTo(bits_.rowRange(static_cast<int>(firstRow_[t]), static_cast<int>(firstRow_[t + 1])));
 
     keyBitCount_ = kMinKeyBits;
     while (keyBitCount_ < kMaxKeyBits && double(entries) / double(1u << keyBitCount_) > 1.5 * kEntriesPerBucket)
@@ -80,7 +92,12 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
         48.0, kFullBucket * double(entries) / double(1u << keyBitCount_)));
     // A fixed seed: the same pictures always give the same index.
     std::mt19937 rng(20261223u);
+    entryBits_ = std::max(1, static_cast<int>(std::bit_width(entries)));
+    checkBitCount_ = entries >= kCheckedFrom ? std::min(kMaxCheckBits, 32 - entryBits_) : 0;
+    // Checks have a generator of their own, so that the keys are the same with or without them.
+    std::mt19937 checkRng(20270103u);
     keyBits_.assign(kTables, {});
+    checkBits_.assign(kTables, {});
     bucketStart_.assign(kTables, {});
     bucketItems_.assign(kTables, {});
     const std::size_t buckets = std::size_t{1} << keyBitCount_;
@@ -90,6 +107,12 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
         for (int i = 0; i < keyBitCount_; ++i) {
             auto& b = chosen[static_cast<std::size_t>(i)];
             do b = static_cast<std::uint16_t>(rng() % 256u);
+            while (used[b]);
+            used[b] = true;
+        }
+        for (int i = 0; i < checkBitCount_; ++i) {
+            auto& b = checkBits_[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
+            do b = static_cast<std::uint16_t>(checkRng() % 256u);
             while (used[b]);
             used[b] = true;
         }
@@ -104,8 +127,10 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
         auto& items = bucketItems_[static_cast<std::size_t>(t)];
         items.resize(entries);
         std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < entries; ++i)
-            items[fill[keys[i]]++] = static_cast<std::uint32_t>(i);
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::uint32_t checkBits = checkBitCount_ ? check(t, bits_.ptr<std::uint8_t>(static_cast<int>(i))) << entryBits_ : 0;
+            items[fill[keys[i]]++] = static_cast<std::uint32_t>(i) | checkBits;
+        }
     }
 }
 
@@ -115,14 +140,11 @@ __attribute__((target("popcnt")))
 void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std::vector<Match>& out,
                          const std::vector<bool>& allowed) const {
     out.clear();
-    if (targetOf_.empty() || query.empty()) return;
-    const auto pointOf = [&](std::uint32_t item, std::uint32_t target) {
-        return points_[target][item - static_cast<std::uint32_t>(firstRow_[target])];
-    };
-    // Whether two entries are the same corner of one target found at two scales.
-    const auto sameCornerOf = [&](std::uint32_t a, std::uint32_t b) {
-        const std::uint32_t target = targetOf_[a];
-        return target == targetOf_[b] && sameCorner(pointOf(a, target), pointOf(b, target));
+    if (size() == 0 || query.empty()) return;
+    const auto pointOf = [&](std::uint32_t item, std::uint32_t target) { return points_[target][item - firstRow_[target]]; };
+    // Whether two entries of known targets are the same corner of one target found at two scales.
+    const auto sameCornerOf = [&](std::uint32_t a, std::uint32_t targetA, std::uint32_t b, std::uint32_t targetB) {
+        return targetA == targetB && sameCorner(pointOf(a, targetA), pointOf(b, targetB));
     };
     // The lookups wait on memory far more than they compute: every bucket, its entries and their
     // descriptors lie anywhere in tens of megabytes. So each step's memory is asked for well before
@@ -131,12 +153,21 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
     // matches are the same as looking each one up in turn.
     const int n = query.rows;
     std::vector<std::uint32_t> keys(static_cast<std::size_t>(n) * kTables);
+    // Each query's checks, where the entries' own bits above their numbers: the same place.
+    std::vector<std::uint32_t> checks(checkBitCount_ ? keys.size() : 0);
     for (int q = 0; q < n; ++q)
         for (int t = 0; t < kTables; ++t) {
             const std::uint32_t k = key(t, query.ptr<std::uint8_t>(q));
             keys[static_cast<std::size_t>(q * kTables + t)] = k;
             __builtin_prefetch(&bucketStart_[static_cast<std::size_t>(t)][k]);
+            if (checkBitCount_)
+                checks[static_cast<std::size_t>(q * kTables + t)] = check(t, query.ptr<std::uint8_t>(q)) << entryBits_;
         }
+    const std::uint32_t entryMask = entryBits_ >= 32 ? ~0u : (1u << entryBits_) - 1;
+    // Whether an entry may be near enough to read, from its check against the query's.
+    const auto worthReading = [&](std::uint32_t item, std::size_t at) {
+        return checks.empty() || std::popcount((item ^ checks[at]) & ~entryMask) <= kMaxCheckDifference;
+    };
     // Each query's bucket in each table as [begin, end); a bucket too full to tell anything is empty.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -151,7 +182,9 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
         for (int t = 0; t < kTables; ++t) {
             const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
-            for (std::uint32_t i = b; i < e; ++i) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(items[i])));
+            const auto at = static_cast<std::size_t>(q * kTables + t);
+            for (std::uint32_t i = b; i < e; ++i)
+                if (worthReading(items[i], at)) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(items[i] & entryMask)));
         }
     };
     for (int q = 0; q < std::min(kAhead, n); ++q) prefetchDescriptors(q);
@@ -159,29 +192,31 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
         if (q + kAhead < n) prefetchDescriptors(q + kAhead);
         const auto qb = packBits(query.ptr<std::uint8_t>(q));
         int best = 257, second = 257;
-        std::uint32_t bestItem = 0;
+        std::uint32_t bestItem = 0, bestTarget = 0;
         for (int t = 0; t < kTables; ++t) {
             const auto [b, e] = ranges[static_cast<std::size_t>(q * kTables + t)];
             const auto& items = bucketItems_[static_cast<std::size_t>(t)];
+            const auto at = static_cast<std::size_t>(q * kTables + t);
             for (std::uint32_t i = b; i < e; ++i) {
-                const std::uint32_t item = items[i];
+                if (!worthReading(items[i], at)) continue;
+                const std::uint32_t item = items[i] & entryMask;
                 const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
-                if (!allowed.empty() && !allowed[targetOf_[item]]) continue;
+                const std::uint32_t target = targetOf(item);
+                if (!allowed.empty() && !allowed[target]) continue;
                 if (dist < best) {
                     // The old best is a rival unless it is the same corner at another scale.
-                    if (best <= 256 && !sameCornerOf(bestItem, item)) second = best;
+                    if (best <= 256 && !sameCornerOf(bestItem, bestTarget, item, target)) second = best;
                     best = dist;
                     bestItem = item;
-                } else if (dist < second && !sameCornerOf(bestItem, item)) {
+                    bestTarget = target;
+                } else if (!sameCornerOf(bestItem, bestTarget, item, target)) {
                     second = dist;
                 }
             }
         }
-        if (best <= maxDistance && best < ratio * second) {
-            const std::uint32_t target = targetOf_[bestItem];
-            out.push_back({q, static_cast<int>(target), static_cast<int>(bestItem) - firstRow_[target], best});
-        }
+        if (best <= maxDistance && best < ratio * second)
+            out.push_back({q, static_cast<int>(bestTarget), static_cast<int>(bestItem - firstRow_[bestTarget]), best});
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void match(const cv::Mat& query, int maxDistance, float ratio, std::vector<Match>& out,
                const std::vector<bool>& allowed = {}) const;
 
-    std::size_t size() const { return targetOf_.size(); }
+    std::size_t size() const { return firstRow_.back(); }
     // Target t's descriptors as the index keeps them: rows of its own matrix, shared, so that a
     // database need not keep a copy of its own.
     cv::Mat descriptorsOf(int target) const;
@@ -58,20 +58,35 @@ private:
     // they tell nothing apart (48 entries for the book's pages).
     static constexpr double kFullBucket = 8.5;
 
-    std::uint32_t key(int table, const std::uint8_t* descriptor) const;
+    // A large index's descriptors lie far beyond the processor's caches, and reading one costs
+    // far more than comparing it. So from this many entries on, each bucket entry carries beside
+    // its number a few more of its descriptor's bits (its check), and an entry whose check differs
+    // from the query's in more than kMaxCheckDifference bits is passed over unread: such a
+    // descriptor is almost never within a match's distance.
+    static constexpr std::size_t kCheckedFrom = std::size_t{1} << 18;
+    static constexpr int kMaxCheckBits = 12;
+    static constexpr int kMaxCheckDifference = 3;
 
-    // An entry's target; its feature is its row less the target's first row.
-    std::vector<std::uint32_t> targetOf_;
+    std::uint32_t key(int table, const std::uint8_t* descriptor) const;
+    std::uint32_t check(int table, const std::uint8_t* descriptor) const;
+
+    // The target an entry (a row of bits_) belongs to; its feature is its row less the
+    // target's first row.
+    std::uint32_t targetOf(std::uint32_t entry) const;
+
     // Every target's descriptors, one row an entry, side by side as the lookups read them.
     cv::Mat bits_;
-    std::vector<int> firstRow_;  // per target, and one past the last
+    std::vector<std::uint32_t> firstRow_{0};  // per target, and one past the last
     std::vector<std::span<const cv::Point2f>> points_;  // per target
     int keyBitCount_ = kMinKeyBits;
     std::uint32_t maxBucket_ = 48;
     std::vector<std::array<std::uint16_t, kMaxKeyBits>> keyBits_;  // per table, keyBitCount_ used
+    int entryBits_ = 32;   // an entry's number is its bucket item's low bits ...
+    int checkBitCount_ = 0;  // ... and its check the high ones (none for a small index)
+    std::vector<std::array<std::uint16_t, kMaxCheckBits>> checkBits_;  // per table, none of its key's
     std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^kKeyBits + 1
-    // Per table, the entry numbers of each bucket side by side; the descriptors are kept once,
-    // by their targets.
+    // Per table, the entries of each bucket side by side (their numbers, and their checks); the
+    // descriptors are kept once, in bits_.
     std::vector<std::vector<std::uint32_t>> bucketItems_;
 };
 

@@ -35,7 +35,7 @@ struct DetectorSettings {
     // easing to `libraryRatio` over `libraryTargets` and more, among which a rival lies nearer
     // by chance (the index's keys grow with it, see FeatureIndex).
     float ratio = 0.8f;
-    float libraryRatio = 0.94f;
+    float libraryRatio = 0.97f;
     int bookTargets = 30;
     int libraryTargets = 1000;
     int minMatches = 4;

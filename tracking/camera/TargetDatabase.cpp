@@ -15,6 +15,7 @@
 
 #include "tracking/camera/FeatureCache.h"
 #include "tracking/camera/FeaturePack.h"
+#include "tracking/camera/LibraryFeatureChoice.h"
 #include "tracking/camera/OrbSettings.h"
 
 namespace tracking {
@@ -23,7 +24,7 @@ namespace {
 
 // Bump when describeTarget changes in a way the settings below do not show, so that cached
 // descriptions of an older describer are not read back.
-constexpr std::uint32_t kDescriptionVersion = 10;
+constexpr std::uint32_t kDescriptionVersion = 11;
 
 // Pictures are described at several scales, from a page that fills the camera image down to one
 // about a quarter of its height; a camera image is described at its own scale only.
@@ -81,21 +82,27 @@ struct PictureView {
     double squashDirectionDegrees;
     double squash;  // 1 for a page seen head-on
     int features;
+    FeatureOrigin origin;  // its features' scale and slant
 };
 
 std::vector<PictureView> pictureViews() {
     std::vector<PictureView> views;
     double scale = 1.0;
     for (int level = 0; level < kScales; ++level, scale /= kScaleStep) {
+        const auto at = [level](int slant) {
+            return FeatureOrigin{static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(slant), 0};
+        };
         views.push_back(
             {scale, 0, 1,
-             std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale))});
+             std::max(kMinFeaturesPerScale, static_cast<int>(kFeaturesAtFullScale * scale * scale)), at(0)});
         // A page at 40 to 55 degrees looks squashed by about cos 45 degrees along the slant;
         // ORB's corners and descriptors do not survive that, so such views are described too.
+        int slant = 1;
         for (double direction : {0.0, 45.0, 90.0, 135.0})
             views.push_back({scale, direction, kSlantSquash,
                              std::max(kMinFeaturesPerScale / 2,
-                                      static_cast<int>(kFeaturesPerSlantedView * scale * scale))});
+                                      static_cast<int>(kFeaturesPerSlantedView * scale * scale)),
+                             at(slant++)});
     }
     return views;
 }
@@ -154,6 +161,7 @@ void detectAndDescribe(const cv::Mat& image, int features, std::vector<cv::KeyPo
 
 void describeFeatures(TargetDescription& d) {
     d.featurePoints.clear();
+    d.featureOrigins.clear();
     std::vector<cv::Mat> descriptorRows;
     // Views come scale by scale, so that each scale's image is made once for all its views.
     cv::Mat scaled = d.working;
@@ -183,6 +191,9 @@ void describeFeatures(TargetDescription& d) {
             const double wx = (w.x + 0.5) / sx - 0.5, wy = (w.y + 0.5) / sy - 0.5;
             d.featurePoints.push_back(cv::Point2f(static_cast<float>(wx / d.workingScale),
                                                   static_cast<float>(wy / d.workingScale)));
+            FeatureOrigin origin = view.origin;
+            origin.strength = static_cast<std::uint8_t>(std::clamp(std::lround(k.response), 0l, 255l));
+            d.featureOrigins.push_back(origin);
         }
         if (!keypoints.empty()) descriptorRows.push_back(descriptors);  // none: no rows of any width
     }
@@ -306,9 +317,17 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 
+    // A library keeps its pages' best features only (the cache keeps them all).
+    const bool library = db->size() > kMaxBookTargets;
     std::vector<cv::Mat> descriptors;
     std::vector<std::span<const cv::Point2f>> points;
-    for (const TargetDescription& d : db->targets_) {
+    for (TargetDescription& d : db->targets_) {
+        // A book's descriptions stay whole (the shipped features are written from them); only the
+        // choice reads where a library's features were found.
+        if (library) {
+            LibraryFeatureChoice::apply(d);
+            d.featureOrigins = {};
+        }
         descriptors.push_back(d.descriptors);
         points.push_back(d.featurePoints);
     }
@@ -321,7 +340,7 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
     // candidates it checks by their pictures: they are drawn again when asked for.
     // An image is read back from the cache folder where it is kept there (far quicker than
     // drawing the picture), else made from the picture as it was when described.
-    if (pictures == Pictures::Drawn && db->size() > kKeepsAllWorkingImages) {
+    if (pictures == Pictures::Drawn && library) {
         for (std::size_t t = 0; t < recipes.size(); ++t) {
             db->workingAgain_.push_back([cache, key = keyOf(recipes[t]), name = recipes[t].name, draw = recipes[t].draw] {
                 std::optional<TargetDescription> kept = cache ? cache->load(name, key) : std::nullopt;
@@ -343,7 +362,8 @@ std::size_t TargetDatabase::memoryBytes() const {
     for (const TargetDescription& t : targets_) {
         bytes += t.working.total();
         if (!index_.holds(t.descriptors)) bytes += t.descriptors.total();
-        bytes += (t.featurePoints.capacity() + t.followPoints.capacity()) * sizeof(cv::Point2f) + t.name.capacity();
+        bytes += (t.featurePoints.capacity() + t.followPoints.capacity()) * sizeof(cv::Point2f) +
+                 t.featureOrigins.capacity() * sizeof(FeatureOrigin) + t.name.capacity();
     }
     return bytes;
 }

@@ -53,9 +53,11 @@ public:
     // Working resolution: pictures are described at this height, the size of a page that fills
     // a 480-line camera image.
     static constexpr int kWorkingHeight = 480;
-    // Databases of up to this many targets keep every target's working image.
-    static constexpr int kKeepsAllWorkingImages = 64;
-    // A larger one keeps this many, the targets' asked for last.
+    // Databases of up to this many targets (a book) keep every feature of their targets and
+    // every working image. A larger one (a library) keeps its targets' best features only (see
+    // LibraryFeatureChoice) and the working images of kKeptWorkingImages, the targets' asked for
+    // last.
+    static constexpr int kMaxBookTargets = 64;
     static constexpr std::size_t kKeptWorkingImages = 8;
 
 private:
