@@ -1,7 +1,8 @@
 // Camera tracker cost per 640 x 480 frame with every page target loaded, searching and
 // following, next to the naive pipeline (ORB, 500 features per image, brute-force two-nearest
 // matching against each target in turn, ratio test 0.75, RANSAC homography), measured in the same
-// run on one core; then recall and false page reports on generated views.
+// run on one core; then recall and false page reports on generated views. With
+// TRACKING_BENCH_VIDEO=FILE.y4m also the tracker over that camera video (see BM_FindInVideo).
 
 #include <algorithm>
 #include <unistd.h>
@@ -11,7 +12,11 @@
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -233,6 +238,92 @@ void BM_PhotoFolderFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+// A YUV4MPEG2 video (4:2:0, as `muddle camera-video` writes it and a browser's fake camera plays
+// it), read frame by frame and played again from its start once it ends.
+class Y4mVideo {
+public:
+    explicit Y4mVideo(const std::string& file) : in_(file, std::ios::binary) {
+        std::string header;
+        std::getline(in_, header);
+        std::istringstream fields(header);
+        std::string field;
+        fields >> field;
+        if (field != "YUV4MPEG2") return;
+        while (fields >> field) {
+            if (field[0] == 'W') size_.width = std::stoi(field.substr(1));
+            if (field[0] == 'H') size_.height = std::stoi(field.substr(1));
+        }
+        first_ = in_.tellg();
+    }
+
+    bool isOpen() const { return in_.good() && size_.area() > 0; }
+
+    // The next frame as BGR, converted as the browser's camera stream converts an I420 picture.
+    void read(cv::Mat& bgr) {
+        std::string frameHeader;
+        if (!std::getline(in_, frameHeader)) {
+            in_.clear();
+            in_.seekg(first_);
+            std::getline(in_, frameHeader);
+        }
+        yuv_.create(size_.height * 3 / 2, size_.width, CV_8UC1);
+        in_.read(reinterpret_cast<char*>(yuv_.data), static_cast<std::streamsize>(yuv_.total()));
+        cv::cvtColor(yuv_, bgr, cv::COLOR_YUV2BGR_I420);
+    }
+
+private:
+    std::ifstream in_;
+    cv::Size size_;
+    std::streampos first_;
+    cv::Mat yuv_;
+};
+
+// The tracker over the browser benchmark's own camera video (TRACKING_BENCH_VIDEO, made by
+// `muddle camera-video --page Page05 --seconds 12 --look-away 1`), image after image as the app's
+// camera source runs it and timed as it times it: a find is an image searched while no page was
+// followed that found one (the tracker's dearest image: the search, the corners placed exactly,
+// the follower started), a search one that found none (the desk); the first find is left out.
+// Beside them the detector's search alone on each image a find was made on.
+void BM_FindInVideo(benchmark::State& state, const std::string& file) {
+    Y4mVideo video(file);
+    if (!video.isOpen()) {
+        state.SkipWithError("cannot read the video");
+        return;
+    }
+    Context& c = context();
+    tracking::PageTracker tracker(c.database);
+    tracking::PageDetector detector(c.database);
+    cv::Mat image, grey;
+    std::vector<double> finds, searches, detects;
+    bool firstFind = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        video.read(image);
+        state.ResumeTiming();
+        const bool following = tracker.report().target >= 0;
+        const auto start = Clock::now();
+        const bool found = tracker.process(image).target >= 0;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (following) continue;
+        if (!found) {
+            searches.push_back(ms);
+            continue;
+        }
+        if (std::exchange(firstFind, false)) continue;
+        finds.push_back(ms);
+        state.PauseTiming();
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        const auto detectStart = Clock::now();
+        benchmark::DoNotOptimize(detector.detect(grey));
+        detects.push_back(std::chrono::duration<double, std::milli>(Clock::now() - detectStart).count());
+        state.ResumeTiming();
+    }
+    state.counters["find_median_ms"] = median(finds);
+    state.counters["finds"] = static_cast<double>(finds.size());
+    state.counters["detect_median_ms"] = median(detects);
+    state.counters["search_median_ms"] = median(searches);
+}
+
 BENCHMARK(BM_VirtualCameraFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SearchNaive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -287,6 +378,10 @@ void printQuality(const char* name, const Quality& q) {
 
 int main(int argc, char** argv) {
     cv::setNumThreads(1);
+    if (const char* video = std::getenv("TRACKING_BENCH_VIDEO"))
+        benchmark::RegisterBenchmark("BM_FindInVideo", BM_FindInVideo, std::string(video))
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(4.0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

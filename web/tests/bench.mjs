@@ -22,26 +22,38 @@ mkdirSync(results, { recursive: true });
 const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
 console.log(`bench: load ${load()} (1, 5, 15 min)`);
 
+const video = path.join(results, 'camera-Page05.y4m');
+// A second video looks at the desk for a second after every two over the page: each return is a
+// search of the whole image.
+const awayVideo = path.join(results, 'camera-Page05-away.y4m');
+const muddle = path.join(root, 'build/debug/tools/muddle');
+execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '20', '--out', video]);
+execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '12', '--look-away', '1', '--out', awayVideo]);
+
 // The native release build's figures, each benchmark's own median, pinned to one core.
 const nativeCore = process.env.NATIVE_CORE || '12';
 const release = path.join(root, 'build/release/bench');
-const runNative = (program, filter) => {
+const runNative = (program, filter, env = {}) => {
   const out = path.join(results, `native-${program}.json`);
   execFileSync('taskset', ['-c', nativeCore, path.join(release, program), `--benchmark_filter=${filter}`,
-                           `--benchmark_out=${out}`, '--benchmark_out_format=json'], { stdio: 'ignore' });
+                           `--benchmark_out=${out}`, '--benchmark_out_format=json'],
+               { stdio: 'ignore', env: { ...process.env, TRACKING_BENCH_TIMES_ONLY: '1', ...env } });
   return JSON.parse(readFileSync(out, 'utf8')).benchmarks;
 };
 let native = null;
 if (process.env.NATIVE !== 'off') {
   if (!existsSync(path.join(release, 'bench_tracking')) || !existsSync(path.join(release, 'bench_startup')))
     throw new Error('no native release benchmarks: cmake --preset release && cmake --build --preset release --target bench_tracking bench_startup');
-  const tracking = runNative('bench_tracking', '^BM_(Search|Follow)/');
+  // BM_FindInVideo: the tracker over the same video as the browser's finds, timed as the page times them.
+  const tracking = runNative('bench_tracking', '^BM_(Search|Follow)/|^BM_FindInVideo', { TRACKING_BENCH_VIDEO: awayVideo });
   const counter = (list, name, key) => list.find((b) => b.name.split('/')[0] === name)[key];
   const frame = runNative('bench_startup', '^BM_DefaultPathFrame');
   native = { search: counter(tracking, 'BM_Search', 'median_ms'), follow: counter(tracking, 'BM_Follow', 'median_ms'),
-             frame: frame[0].frame_ms };
-  console.log(`bench: native (taskset -c ${nativeCore}): search median ${native.search.toFixed(2)} ms, ` +
-              `follow median ${native.follow.toFixed(2)} ms, headless frame ${native.frame.toFixed(2)} ms`);
+             find: counter(tracking, 'BM_FindInVideo', 'find_median_ms'),
+             detect: counter(tracking, 'BM_FindInVideo', 'detect_median_ms'), frame: frame[0].frame_ms };
+  console.log(`bench: native (taskset -c ${nativeCore}): on the browser's video find median ${native.find.toFixed(2)} ms ` +
+              `(the search alone ${native.detect.toFixed(2)} ms); on generated views search median ${native.search.toFixed(2)} ms, ` +
+              `follow median ${native.follow.toFixed(2)} ms; headless frame ${native.frame.toFixed(2)} ms`);
 }
 
 let raw = 0, compressed = 0;
@@ -53,13 +65,6 @@ for (const name of readdirSync(site)) {
 const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
 console.log(`bench: download ${mb(raw)}, ${mb(compressed)} compressed (gzip -9)`);
 
-const video = path.join(results, 'camera-Page05.y4m');
-// A second video looks at the desk for a second after every two over the page: each return is a
-// search of the whole image.
-const awayVideo = path.join(results, 'camera-Page05-away.y4m');
-const muddle = path.join(root, 'build/debug/tools/muddle');
-execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '20', '--out', video]);
-execFileSync(muddle, ['camera-video', '--page', 'Page05', '--seconds', '12', '--look-away', '1', '--out', awayVideo]);
 const launch = (camera) => chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
@@ -95,7 +100,8 @@ browser = await launch(awayVideo);
   await page.goto(server.address);
   await page.waitForFunction(() => /Page05/.test(document.title), null, { timeout: 60000 });
   await page.evaluate(() => { Module.figures = {}; });
-  await page.waitForTimeout(10000);
+  // 20 s: a dozen returns to the page.
+  await page.waitForTimeout(20000);
   searches = (await page.evaluate(() => Module.figures.find)) || [];
   await context.close();
 }
@@ -109,7 +115,8 @@ console.log(`bench: page tracker finding the page in a whole image: median ${sea
 console.log(`bench: WebAssembly heap ${mb(heap)}`);
 if (native) {
   const ratio = (browser, nativeFigure) => (browser / nativeFigure).toFixed(2) + ' x';
-  console.log(`bench: browser / native: search ${searches.length ? ratio(median(searches), native.search) : '-'}, ` +
+  console.log(`bench: browser / native: find on the same video ${searches.length ? ratio(median(searches), native.find) : '-'} ` +
+              `(against the generated views' search ${searches.length ? ratio(median(searches), native.search) : '-'}), ` +
               `follow ${ratio(median(follows), native.follow)}, frame ${ratio(median(frames), native.frame)}`);
 }
 console.log(`bench: load ${load()} (1, 5, 15 min)`);
