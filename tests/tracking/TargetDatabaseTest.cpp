@@ -228,6 +228,10 @@ TEST_F(TargetLibraryTest, KeepsTheWorkingImagesAskedForLastAndDrawsTheOthersAgai
     const auto keepingAll = TargetDatabase::build(pictures);
     ASSERT_EQ(drawsOf(3), 1);
 
+    // Its pages keep their best features only, and let go of what they were chosen by.
+    const TargetDescription whole = tracking::describeTarget(pictures[7]);
+    EXPECT_LT(library->target(7).featurePoints.size(), whole.featurePoints.size());
+    EXPECT_EQ(library->target(7).featureOrigins.capacity(), 0u);
     const int workingBytes = TargetDatabase::kWorkingHeight * TargetDatabase::kWorkingHeight * 100 / 140;
     EXPECT_LT(library->memoryBytes() + (kTargets - 1) * std::size_t(workingBytes), keepingAll->memoryBytes());
     EXPECT_EQ(cv::norm(library->working(3), keepingAll->working(3), cv::NORM_INF), 0.0);

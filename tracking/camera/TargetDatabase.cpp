@@ -326,7 +326,7 @@ std::shared_ptr<const TargetDatabase> TargetDatabase::build(const std::vector<Ta
         // choice reads where a library's features were found.
         if (library) {
             LibraryFeatureChoice::apply(d);
-            d.featureOrigins = {};
+            d.featureOrigins = std::vector<FeatureOrigin>();  // with its memory
         }
         descriptors.push_back(d.descriptors);
         points.push_back(d.featurePoints);
