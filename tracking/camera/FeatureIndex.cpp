@@ -142,10 +142,6 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
     out.clear();
     if (size() == 0 || query.empty()) return;
     const auto pointOf = [&](std::uint32_t item, std::uint32_t target) { return points_[target][item - firstRow_[target]]; };
-    // Whether two entries of known targets are the same corner of one target found at two scales.
-    const auto sameCornerOf = [&](std::uint32_t a, std::uint32_t targetA, std::uint32_t b, std::uint32_t targetB) {
-        return targetA == targetB && sameCorner(pointOf(a, targetA), pointOf(b, targetB));
-    };
     // The lookups wait on memory far more than they compute: every bucket, its entries and their
     // descriptors lie anywhere in tens of megabytes. So each step's memory is asked for well before
     // it is read: first every query's keys (their buckets' bounds fetched meanwhile), then every
@@ -202,15 +198,18 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
                 const std::uint32_t item = items[i] & entryMask;
                 const int dist = hamming(qb, packBits(bits_.ptr<std::uint8_t>(static_cast<int>(item))));
                 if (dist >= second) continue;
-                const std::uint32_t target = targetOf(item);
-                if (!allowed.empty() && !allowed[target]) continue;
+                if (!allowed.empty() && !allowed[targetOf(item)]) continue;
+                // The best so far and this one are rivals unless they are the same corner of one
+                // target, found at two scales.
+                const bool bestsTarget = best <= 256 && item >= firstRow_[bestTarget] && item < firstRow_[bestTarget + 1];
+                const bool sameCornerAsBest =
+                    bestsTarget && sameCorner(pointOf(bestItem, bestTarget), pointOf(item, bestTarget));
                 if (dist < best) {
-                    // The old best is a rival unless it is the same corner at another scale.
-                    if (best <= 256 && !sameCornerOf(bestItem, bestTarget, item, target)) second = best;
+                    if (best <= 256 && !sameCornerAsBest) second = best;
                     best = dist;
                     bestItem = item;
-                    bestTarget = target;
-                } else if (!sameCornerOf(bestItem, bestTarget, item, target)) {
+                    bestTarget = bestsTarget ? bestTarget : targetOf(item);
+                } else if (!sameCornerAsBest) {
                     second = dist;
                 }
             }
