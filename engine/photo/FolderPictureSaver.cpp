@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 
-#include "engine/frontend/PngFile.h"
+#include "engine/photo/PictureFolder.h"
 
 namespace engine {
 namespace {
@@ -41,23 +40,7 @@ std::string FolderPictureSaver::picturesFolder(const Environment& environment) {
 }
 
 std::optional<std::string> FolderPictureSaver::save(const PixelImage& picture, const std::string& stem) {
-    if (picture.empty() || folder_.empty() || stem.empty() || stem.find('/') != std::string::npos) return std::nullopt;
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (!fs::is_directory(folder_)) return std::nullopt;
-    fs::path path = fs::path(folder_) / (stem + ".png");
-    for (int n = 2; fs::exists(path, error); ++n) path = fs::path(folder_) / (stem + " " + std::to_string(n) + ".png");
-    const fs::path writing = fs::path(path).concat(".part");
-    if (!PngFile::write(writing.string(), picture)) {
-        fs::remove(writing, error);
-        return std::nullopt;
-    }
-    fs::rename(writing, path, error);
-    if (error) {
-        fs::remove(writing, error);
-        return std::nullopt;
-    }
-    return path.string();
+    return PictureFolder::keep(folder_, picture, stem);
 }
 
 }  // namespace engine

@@ -7,9 +7,8 @@
 
 namespace engine {
 
-// PNG files in a folder, made when needed. A name already taken gets " 2", " 3"... before its
-// extension, so no picture is ever written over; each file is written beside its place and then
-// renamed, so a half-written picture never shows.
+// PNG files in a folder (see PictureFolder). In the browser the person's pictures folder stands
+// for their downloads.
 class FolderPictureSaver : public PictureSaver {
 public:
     using Environment = std::function<const char*(const char* name)>;

@@ -89,7 +89,7 @@ const tests = {
   async scenarios(server) {
     const browser = await launch();
     try {
-      const names = readdirSync(scenarios).filter((n) => n.endsWith('.scn') && !skippedScenarios[n]).sort();
+      const names = readdirSync(scenarios).filter((n) => n.endsWith('.scn')).sort();
       for (const name of names) {
         const dataFolder = path.join(scenarios, name.replace(/\.scn$/, '.data'));
         const data = existsSync(dataFolder) ? readdirSync(dataFolder) : [];
@@ -99,6 +99,15 @@ const tests = {
           .catch(() => fail(`${name} did not finish`, lines));
         const outcome = await page.evaluate(() => document.body.dataset.scenario);
         if (outcome !== 'passed') fail(`${name} failed in the browser`, lines);
+        // The photos the scenario kept (its data folder's Pictures), to look at beside the native ones.
+        const photos = await page.evaluate(() => {
+          const folder = '/scenario-data/Pictures';
+          if (!FS.analyzePath(folder).exists) return [];
+          return FS.readdir(folder).filter((n) => n.endsWith('.png'))
+            .map((n) => [n, Array.from(FS.readFile(folder + '/' + n))]);
+        });
+        for (const [photo, bytes] of photos)
+          writeFileSync(path.join(results, `${name.replace(/\.scn$/, '')}-${photo}`), Buffer.from(bytes));
         console.log(`web:   ${name} passed`);
         await context.close();
       }
@@ -235,11 +244,6 @@ tests.links = async (server) => {
   }
 };
 
-// Scenarios that cannot pass in the browser, and why.
-const skippedScenarios = {
-  'photo.scn': 'a headless run draws its photo offscreen, which the browser cannot (its window takes photos)',
-};
-
 const wanted = process.argv.slice(2).length ? process.argv.slice(2) : Object.keys(tests);
 let failed = 0;
 for (const name of wanted) {
@@ -262,5 +266,4 @@ for (const name of wanted) {
     await server.close().catch(() => {});
   }
 }
-for (const [name, why] of Object.entries(skippedScenarios)) console.log(`web: scenario ${name} not run: ${why}`);
 process.exit(failed ? 1 : 0);

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "engine/frontend/PngFile.h"
+#include "engine/photo/PictureFolder.h"
 
-// The browser keeps pictures where the person's downloads go: each photo is offered as a PNG
-// download (or to the phone's share sheet, where the browser has one), named by its stem.
+// The browser keeps the person's pictures where their downloads go: each photo is offered as a PNG
+// download (or to the phone's share sheet, where the browser has one), named by its stem. Any
+// other folder is one of the app's own file system (a headless run's data folder's Pictures),
+// written as on the desktop.
 
 namespace engine {
 
 std::string FolderPictureSaver::picturesFolder(const Environment&) { return "/pictures"; }
 
 std::optional<std::string> FolderPictureSaver::save(const PixelImage& picture, const std::string& stem) {
+    if (folder_ != picturesFolder()) return PictureFolder::keep(folder_, picture, stem);
     if (picture.empty() || stem.empty() || stem.find('/') != std::string::npos) return std::nullopt;
     const std::string name = stem + ".png";
     const std::string scratch = "/tmp/" + name;
