@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -168,11 +169,20 @@ TEST_F(TargetDatabaseTest, CacheFilesThatDoNotCheckOutAreRebuiltNeverTrusted) {
         spoil(bad);
         EXPECT_FALSE(tracking::FeatureCache::decode(bytes(tracking::FeatureCache::encode(bad, key)))) << what;
     }
-    // Damaged bytes: cut short, one bit flipped, nothing at all, the format of another version.
-    std::string cut = sound.substr(0, sound.size() / 2), flipped = sound, otherVersion = sound;
+    // Damaged bytes: cut short, one bit flipped, nothing at all; and sound files of the format
+    // before this one (whose features had no origins) and after it.
+    std::string cut = sound.substr(0, sound.size() / 2), flipped = sound;
     flipped[sound.size() / 3] ^= 4;
-    otherVersion[8] = static_cast<char>(otherVersion[8] + 1);
-    for (const std::string& damaged : {cut, flipped, std::string(), otherVersion})
+    const auto ofVersion = [&](std::uint32_t version) {
+        std::string file = sound.substr(0, sound.size() - sizeof(std::uint64_t));
+        std::memcpy(file.data() + 8, &version, sizeof version);
+        const std::uint64_t checksum = tracking::FeatureCache::hash(bytes(file));
+        return file.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    };
+    std::uint32_t version = 0;
+    std::memcpy(&version, sound.data() + 8, sizeof version);
+    ASSERT_TRUE(tracking::FeatureCache::decode(bytes(ofVersion(version)))) << "resealed as it was";
+    for (const std::string& damaged : {cut, flipped, std::string(), ofVersion(version - 1), ofVersion(version + 1)})
         EXPECT_FALSE(tracking::FeatureCache::decode(bytes(damaged))) << damaged.size();
 
     // In the cache folder: a damaged file, or a sound one of another target under this target's
