@@ -71,6 +71,7 @@ private:
     double s_;
 };
 
+// Every draw from the generator is a statement of its own (see PagePainter.cpp).
 cv::Scalar bright(cv::RNG& rng) {
     static const cv::Scalar palette[] = {
         {60, 60, 230}, {40, 170, 250}, {60, 220, 250}, {80, 200, 90}, {200, 160, 50}, {200, 90, 60},
@@ -189,7 +190,9 @@ void drone(const Pen& p) {
 void joystick(const Pen& p, cv::RNG& rng) {
     p.circle(0, 0, 0.35, {90, 90, 100});
     p.circle(0, 0, 0.22, {150, 150, 160});
-    p.circle(rng.uniform(-0.1, 0.1), rng.uniform(-0.1, 0.1), 0.12, bright(rng));
+    const cv::Scalar knob = bright(rng);
+    const double y = rng.uniform(-0.1, 0.1);
+    p.circle(rng.uniform(-0.1, 0.1), y, 0.12, knob);
 }
 
 void balloon(const Pen& p, cv::RNG& rng) {
@@ -221,7 +224,10 @@ void splat(const Pen& p, cv::RNG& rng) {
         pts.push_back({r * std::cos(a), r * std::sin(a)});
     }
     p.poly(pts, colour);
-    for (int i = 0; i < 4; ++i) p.circle(rng.uniform(-0.45, 0.45), rng.uniform(-0.45, 0.45), 0.05, colour);
+    for (int i = 0; i < 4; ++i) {
+        const double y = rng.uniform(-0.45, 0.45);
+        p.circle(rng.uniform(-0.45, 0.45), y, 0.05, colour);
+    }
 }
 
 void motifShapes(const Pen& p, Motif motif, cv::RNG& rng) {
@@ -332,7 +338,10 @@ void motifShapes(const Pen& p, Motif motif, cv::RNG& rng) {
             p.circle(0, -0.2, 0.3, {60, 150, 60});
             p.circle(-0.2, -0.05, 0.18, {70, 170, 70});
             p.circle(0.2, -0.05, 0.18, {70, 170, 70});
-            for (int i = 0; i < 5; ++i) p.circle(rng.uniform(-0.25, 0.25), rng.uniform(-0.35, 0.0), 0.035, {50, 50, 220});
+            for (int i = 0; i < 5; ++i) {
+                const double y = rng.uniform(-0.35, 0.0);
+                p.circle(rng.uniform(-0.25, 0.25), y, 0.035, {50, 50, 220});
+            }
             break;
         case Motif::Stove:
             p.rect(-0.4, -0.2, 0.4, 0.45, {200, 200, 210});
@@ -360,7 +369,8 @@ void motifShapes(const Pen& p, Motif motif, cv::RNG& rng) {
                 const double y0 = -0.4 + row * 0.3;
                 while (x < 0.35) {
                     const double w = rng.uniform(0.05, 0.1);
-                    p.rect(x, y0 + rng.uniform(0.0, 0.08), x + w, y0 + 0.25, bright(rng));
+                    const cv::Scalar cover = bright(rng);
+                    p.rect(x, y0 + rng.uniform(0.0, 0.08), x + w, y0 + 0.25, cover);
                     x += w + 0.01;
                 }
             }

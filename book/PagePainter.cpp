@@ -20,6 +20,10 @@ constexpr int kBorder = 40;
 const cv::Scalar kPaper(225, 245, 250);
 const cv::Scalar kInk(30, 25, 20);
 
+// Every draw from the generator is a statement of its own: which of a call's arguments is worked
+// out first is the compiler's choice, and a page must come out the same from every build (the
+// browser's too). The draws go in the order the desktop build has always made them, so a book
+// printed before is still the book.
 std::uint64_t seedFor(const std::string& name) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
@@ -52,7 +56,8 @@ void drawSky(cv::Mat& img, cv::RNG& rng, cv::Rect area) {
 // on to everywhere, different on every page.
 void drawConfetti(cv::Mat& img, cv::RNG& rng, cv::Rect area, int count) {
     for (int i = 0; i < count; ++i) {
-        const cv::Point c(area.x + rng.uniform(0, area.width), area.y + rng.uniform(0, area.height));
+        const int y = area.y + rng.uniform(0, area.height);
+        const cv::Point c(area.x + rng.uniform(0, area.width), y);
         const int r = rng.uniform(5, 16);
         const cv::Scalar colour = randomColour(rng, 0, 256);
         switch (rng.uniform(0, 4)) {
@@ -63,7 +68,10 @@ void drawConfetti(cv::Mat& img, cv::RNG& rng, cv::Rect area, int count) {
                 cv::fillPoly(img, std::vector<std::vector<cv::Point>>{tri}, colour, cv::LINE_AA);
                 break;
             }
-            default: cv::line(img, c - cv::Point(r, rng.uniform(-r, r)), c + cv::Point(r, rng.uniform(-r, r)), colour, 3, cv::LINE_AA);
+            default: {
+                const cv::Point end = c + cv::Point(r, rng.uniform(-r, r));
+                cv::line(img, c - cv::Point(r, rng.uniform(-r, r)), end, colour, 3, cv::LINE_AA);
+            }
         }
     }
 }
@@ -122,15 +130,19 @@ void drawScene(cv::Mat& img, const BookPage& page, cv::RNG& rng, cv::Rect area) 
                 slots.push_back({area.x + area.width * (c + 0.5) / 3, area.y + area.height * (r + 0.5) / 3});
     for (std::size_t i = slots.size() - 1; i > 0; --i) std::swap(slots[i], slots[rng.uniform(0, static_cast<int>(i) + 1)]);
     for (std::size_t i = 1; i < page.motifs.size(); ++i) {
-        const cv::Point2d jitter(rng.uniform(-40, 40), rng.uniform(-40, 40));
+        const int jitterY = rng.uniform(-40, 40);
+        const cv::Point2d jitter(rng.uniform(-40, 40), jitterY);
         paintMotif(img, page.motifs[i], slots[(i - 1) % slots.size()] + jitter, rng.uniform(220, 280), rng);
     }
     // Little extras in the remaining slots: the book's stars, flowers and balloons.
     const Motif extras[] = {Motif::Star, Motif::Flower, Motif::Balloon, Motif::Cloud};
-    for (std::size_t i = page.motifs.size() - 1; i < slots.size(); ++i)
-        paintMotif(img, extras[rng.uniform(0, 4)], slots[i], rng.uniform(120, 170), rng);
+    for (std::size_t i = page.motifs.size() - 1; i < slots.size(); ++i) {
+        const int size = rng.uniform(120, 170);
+        paintMotif(img, extras[rng.uniform(0, 4)], slots[i], size, rng);
+    }
     if (!page.motifs.empty()) {
-        const cv::Point2d centre(area.x + area.width / 2.0 + rng.uniform(-30, 30), area.y + area.height / 2.0 + rng.uniform(-30, 30));
+        const double centreY = area.y + area.height / 2.0 + rng.uniform(-30, 30);
+        const cv::Point2d centre(area.x + area.width / 2.0 + rng.uniform(-30, 30), centreY);
         paintMotif(img, page.motifs.front(), centre, rng.uniform(400, 460), rng);
     }
 }

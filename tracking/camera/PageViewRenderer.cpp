@@ -48,17 +48,22 @@ cv::Mat makeDesk(std::uint64_t seed) {
         }
     }
     for (int i = 0; i < 14; ++i) {
-        const cv::Point c(rng.uniform(0, desk.cols), rng.uniform(0, desk.rows));
+        // One draw a statement, in a fixed order: which of a call's arguments is worked out first
+        // is the compiler's choice, and the desk must be the same in every build (the browser's too).
+        const int y = rng.uniform(0, desk.rows);
+        const cv::Point c(rng.uniform(0, desk.cols), y);
         switch (rng.uniform(0, 4)) {
-            case 0:
-                cv::line(desk, c, c + cv::Point(rng.uniform(-200, 200), rng.uniform(-200, 200)),
-                         randomColour(rng), rng.uniform(4, 14), cv::LINE_AA);
+            case 0: {
+                const int thickness = rng.uniform(4, 14);
+                const cv::Scalar colour = randomColour(rng);
+                const int dy = rng.uniform(-200, 200);
+                cv::line(desk, c, c + cv::Point(rng.uniform(-200, 200), dy), colour, thickness, cv::LINE_AA);
                 break;
+            }
             case 1: {
-                const cv::RotatedRect note(c,
-                                           cv::Size2f(static_cast<float>(rng.uniform(60, 160)),
-                                                      static_cast<float>(rng.uniform(60, 160))),
-                                           static_cast<float>(rng.uniform(0, 90)));
+                const auto angle = static_cast<float>(rng.uniform(0, 90));
+                const auto height = static_cast<float>(rng.uniform(60, 160));
+                const cv::RotatedRect note(c, cv::Size2f(static_cast<float>(rng.uniform(60, 160)), height), angle);
                 cv::Point2f p[4];
                 note.points(p);
                 std::vector<cv::Point> q(p, p + 4);
@@ -72,8 +77,11 @@ cv::Mat makeDesk(std::uint64_t seed) {
                 cv::putText(desk, "shopping: milk, eggs", c, cv::FONT_HERSHEY_SCRIPT_SIMPLEX, 1.2,
                             {50, 40, 40}, 2, cv::LINE_AA);
                 break;
-            default:
-                cv::circle(desk, c, rng.uniform(20, 70), randomColour(rng), rng.uniform(3, 10), cv::LINE_AA);
+            default: {
+                const int thickness = rng.uniform(3, 10);
+                const cv::Scalar colour = randomColour(rng);
+                cv::circle(desk, c, rng.uniform(20, 70), colour, thickness, cv::LINE_AA);
+            }
         }
     }
     return desk;

@@ -3,7 +3,8 @@
 // Needs the native build's muddle (for the fake camera's video) and scripts/web's out/web.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from './server.mjs';
@@ -47,6 +48,46 @@ function fail(message, lines) {
   const error = new Error(message);
   error.lines = lines;
   throw error;
+}
+
+// The photos a scenario kept in the browser against those of the same scenario run natively: the
+// page, the desk and the scene come from the same code, so they may differ only by rounding (a
+// few pixels, a few levels), never by what they show.
+async function comparePhotos(page, name, photos, dataFolder, lines) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'muddle-photos-'));
+  try {
+    if (existsSync(dataFolder)) cpSync(dataFolder, folder, { recursive: true });
+    execFileSync(muddle, ['--headless', '--data-dir', folder, '--scenario', path.join(scenarios, name)], { stdio: 'ignore' });
+    for (const [photo, bytes] of photos) {
+      const nativeFile = path.join(folder, 'Pictures', photo);
+      if (!existsSync(nativeFile)) fail(`${name}: the native run kept no ${photo}`, lines);
+      const difference = await page.evaluate(async (pngs) => {
+        const pixels = await Promise.all(pngs.map(async (png) => {
+          const picture = new Image();
+          picture.src = 'data:image/png;base64,' + png;
+          await picture.decode();
+          const canvas = new OffscreenCanvas(picture.width, picture.height);
+          const context = canvas.getContext('2d');
+          context.drawImage(picture, 0, 0);
+          return context.getImageData(0, 0, picture.width, picture.height);
+        }));
+        const [a, b] = pixels;
+        if (a.width !== b.width || a.height !== b.height) return { size: `${a.width} x ${a.height} against ${b.width} x ${b.height}` };
+        let differing = 0, most = 0;
+        for (let i = 0; i < a.data.length; i += 4) {
+          const d = Math.max(Math.abs(a.data[i] - b.data[i]), Math.abs(a.data[i + 1] - b.data[i + 1]), Math.abs(a.data[i + 2] - b.data[i + 2]));
+          if (d) ++differing;
+          most = Math.max(most, d);
+        }
+        return { share: differing / (a.width * a.height), most };
+      }, [Buffer.from(bytes).toString('base64'), readFileSync(nativeFile).toString('base64')]);
+      if (difference.size) fail(`${name}: ${photo} is ${difference.size} natively`, lines);
+      if (difference.share > 0.001 || difference.most > 16)
+        fail(`${name}: ${photo} is not the native one: ${(difference.share * 100).toFixed(3)} % of its pixels differ, by up to ${difference.most}`, lines);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 const tests = {
@@ -99,7 +140,7 @@ const tests = {
           .catch(() => fail(`${name} did not finish`, lines));
         const outcome = await page.evaluate(() => document.body.dataset.scenario);
         if (outcome !== 'passed') fail(`${name} failed in the browser`, lines);
-        // The photos the scenario kept (its data folder's Pictures), to look at beside the native ones.
+        // The photos the scenario kept (its data folder's Pictures), to look at and to hold to the native ones.
         const photos = await page.evaluate(() => {
           const folder = '/scenario-data/Pictures';
           if (!FS.analyzePath(folder).exists) return [];
@@ -108,6 +149,7 @@ const tests = {
         });
         for (const [photo, bytes] of photos)
           writeFileSync(path.join(results, `${name.replace(/\.scn$/, '')}-${photo}`), Buffer.from(bytes));
+        if (photos.length) await comparePhotos(page, name, photos, dataFolder, lines);
         console.log(`web:   ${name} passed`);
         await context.close();
       }
