@@ -283,7 +283,8 @@ private:
 // camera source runs it and timed as it times it: a find is an image searched while no page was
 // followed that found one (the tracker's dearest image: the search, the corners placed exactly,
 // the follower started), a search one that found none (the desk); the first find is left out.
-// Beside them the detector's search alone on each image a find was made on.
+// Beside them, within each find, the search of the whole image alone (PageDetector::detect on
+// the grey image), as the tracker times it for the page's figures too ("find-search").
 void BM_FindInVideo(benchmark::State& state, const std::string& file) {
     Y4mVideo video(file);
     if (!video.isOpen()) {
@@ -292,31 +293,24 @@ void BM_FindInVideo(benchmark::State& state, const std::string& file) {
     }
     Context& c = context();
     tracking::PageTracker tracker(c.database);
-    tracking::PageDetector detector(c.database);
-    cv::Mat image, grey;
+    cv::Mat image;
     std::vector<double> finds, searches, detects;
     bool firstFind = true;
     for (auto _ : state) {
         state.PauseTiming();
         video.read(image);
         state.ResumeTiming();
-        const bool following = tracker.report().target >= 0;
-        const auto start = Clock::now();
-        const bool found = tracker.process(image).target >= 0;
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (following) continue;
-        if (!found) {
-            searches.push_back(ms);
+        tracker.process(image);
+        // Timed by the tracker itself, as the page's figures are.
+        const tracking::PageTrackerTimes& times = tracker.times();
+        if (times.following) continue;
+        if (!times.found) {
+            searches.push_back(times.seconds * 1000);
             continue;
         }
         if (std::exchange(firstFind, false)) continue;
-        finds.push_back(ms);
-        state.PauseTiming();
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-        const auto detectStart = Clock::now();
-        benchmark::DoNotOptimize(detector.detect(grey));
-        detects.push_back(std::chrono::duration<double, std::milli>(Clock::now() - detectStart).count());
-        state.ResumeTiming();
+        finds.push_back(times.seconds * 1000);
+        detects.push_back(times.searchSeconds * 1000);
     }
     state.counters["find_median_ms"] = median(finds);
     state.counters["finds"] = static_cast<double>(finds.size());

@@ -168,10 +168,14 @@ int runWindowedApp(const std::shared_ptr<AppLauncher>& launcher, const CommandLi
         }
         // The page tracker's time over the camera's latest image, for the browser's benchmark.
         if (const tracking::CameraTrackerSource* camera = app.camera(); camera && state->started) {
-            const auto& process = camera->lastProcessTime();
+            const tracking::PageTrackerTimes& process = camera->lastProcessTime();
             // A search that found the page is the tracker's dearest image; one of the desk is cheap.
             const char* kind = process.following ? "follow" : process.found ? "find" : "search";
             engine::RunFigures::note(kind, process.seconds * 1000);
+            // Within a find, the search of the whole image alone (without placing the corners
+            // exactly or starting the follower), as bench_tracking reports it natively.
+            if (!process.following && process.found)
+                engine::RunFigures::note("find-search", process.searchSeconds * 1000);
         }
         return !state->frames || state->frame++ < *state->frames;
     };

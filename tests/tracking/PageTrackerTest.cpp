@@ -63,6 +63,35 @@ TEST_F(PageTrackerTest, PageComingIntoViewIsDetectedThenTrackedAndGoneWhenItLeav
     EXPECT_LT(worst, 4.0);
 }
 
+// The figures a run reports come from these: a desk image is a search that found nothing, the
+// image a page is found on a search that found it (its search part of the whole), the next one a
+// follow without any search.
+TEST_F(PageTrackerTest, TimesTellASearchAFindAndAFollowApart) {
+    PageTracker tracker(database());
+    auto r = renderer();
+    cv::RNG rng(5);
+    const int page = database()->indexOf("Page05");
+    struct Expected {
+        int shown;
+        bool following, searched, found;
+    };
+    for (const Expected& e : {Expected{-1, false, true, false}, Expected{page, false, true, true},
+                              Expected{page, true, false, true}}) {
+        tracker.process(r.render(e.shown, view(0.8, 10), rng).image);
+        const tracking::PageTrackerTimes& times = tracker.times();
+        SCOPED_TRACE(e.shown);
+        EXPECT_EQ(times.following, e.following);
+        EXPECT_EQ(times.searched, e.searched);
+        EXPECT_EQ(times.found, e.found);
+        EXPECT_LE(times.searchSeconds, times.seconds);
+        if (!e.searched) {
+            EXPECT_EQ(times.searchSeconds, 0);
+        }
+    }
+    tracker.reset();
+    EXPECT_FALSE(tracker.times().found);
+}
+
 TEST_F(PageTrackerTest, WithoutExtendedTrackingAPageGoesFromTrackedStraightToNoPose) {
     PageTrackerSettings settings;
     settings.extendedFrames = 3;

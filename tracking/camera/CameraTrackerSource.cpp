@@ -1,7 +1,5 @@
 #include "tracking/camera/CameraTrackerSource.h"
 
-#include <chrono>
-
 #include "tracking/camera/BookTargets.h"
 #include "tracking/camera/CaptureFrameSource.h"
 #include "tracking/camera/ImageFolderSource.h"
@@ -72,11 +70,7 @@ std::vector<TargetObservation> CameraTrackerSource::poll(double unscaledTime) {
     // latest image as it was.
     if (!ended_ && frames_->read(next_)) {
         cv::swap(image_, next_);
-        const bool following = tracker_.report().target >= 0;
-        const auto started = std::chrono::steady_clock::now();
         tracker_.process(image_);
-        lastProcess_ = {std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), following,
-                        tracker_.report().target >= 0};
     } else if (!ended_) {
         // The recording is over: whatever was in view is gone.
         ended_ = true;

@@ -42,15 +42,9 @@ public:
     CameraIntrinsics intrinsics() const { return frames_->intrinsics(); }
     // True once the frame source has run out (the end of a recording).
     bool ended() const { return ended_; }
-    // How long the page tracker took over the latest image, whether it was following a page
-    // (else it searched the whole image) and whether it follows one after it, for the figures of
-    // a run.
-    struct ProcessTime {
-        double seconds = 0;
-        bool following = false;
-        bool found = false;
-    };
-    const ProcessTime& lastProcessTime() const { return lastProcess_; }
+    // What the page tracker's latest image cost (its search, whether it was following a page and
+    // whether it follows one after it), for the figures of a run.
+    const PageTrackerTimes& lastProcessTime() const { return tracker_.times(); }
     FrameSource& frames() { return *frames_; }
 
 private:
@@ -63,7 +57,6 @@ private:
     cv::Mat image_;
     cv::Mat next_;
     bool ended_ = false;
-    ProcessTime lastProcess_;
 };
 
 }  // namespace tracking

@@ -1,14 +1,25 @@
 #include "tracking/camera/PageTracker.h"
 
+#include <chrono>
+
 #include <opencv2/imgproc.hpp>
 
 namespace tracking {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
 
 PageTracker::PageTracker(std::shared_ptr<const TargetDatabase> database, PageTrackerSettings settings)
     : database_(std::move(database)), settings_(settings), detector_(database_, settings.detector), follower_(database_, settings.follower) {}
 
 void PageTracker::reset() {
     report_ = PageReport{};
+    times_ = PageTrackerTimes{};
     framesOutOfSight_ = 0;
     framesSinceCheck_ = 0;
     suspectFrames_ = 0;
@@ -23,17 +34,35 @@ void PageTracker::lose() {
 }
 
 const PageReport& PageTracker::process(const cv::Mat& image) {
+    const auto started = Clock::now();
+    times_ = PageTrackerTimes{};
+    times_.following = report_.target >= 0;
+    step(image);
+    times_.found = report_.target >= 0;
+    times_.seconds = secondsSince(started);
+    return report_;
+}
+
+std::optional<PageDetection> PageTracker::timedDetect(const cv::Mat& grey) {
+    const auto started = Clock::now();
+    std::optional<PageDetection> found = detector_.detect(grey);
+    times_.searched = true;
+    times_.searchSeconds = secondsSince(started);
+    return found;
+}
+
+void PageTracker::step(const cv::Mat& image) {
     if (image.channels() == 1) grey_ = image;
     else cv::cvtColor(image, grey_, image.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
     report_.lostTarget = -1;
 
     if (report_.target < 0) {
         search(grey_, false);
-        return report_;
+        return;
     }
     if (report_.state == TrackingState::ExtendedTracked || framesOutOfSight_ > 0) {
         search(grey_, true);
-        return report_;
+        return;
     }
 
     const TargetDescription& t = database_->target(report_.target);
@@ -50,11 +79,11 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
         framesSinceCheck_ = 0;
         if (showsPage(t, followed.pictureToImage)) {
             suspectFrames_ = 0;
-        } else if (std::optional<PageDetection> found = detector_.detect(grey_)) {
+        } else if (std::optional<PageDetection> found = timedDetect(grey_)) {
             if (found->target != report_.target) {
                 lose();
                 adopt(*found, false);
-                return report_;
+                return;
             }
             // Still the same page; the followed corners are more exact than the search's.
             suspectFrames_ = 0;
@@ -66,12 +95,11 @@ const PageReport& PageTracker::process(const cv::Mat& image) {
         framesOutOfSight_ = 1;
         if (settings_.reportExtendedTracking) report_.state = TrackingState::ExtendedTracked;
         else report_.state = TrackingState::Tracked;
-        return report_;  // keeps the last corners and pose
+        return;  // keeps the last corners and pose
     }
     report_.state = followed.quality == FollowQuality::Good ? TrackingState::Tracked : TrackingState::Limited;
     report_.pictureToImage = followed.pictureToImage;
     report_.corners = projectCorners(followed.pictureToImage, t.pictureSize);
-    return report_;
 }
 
 bool PageTracker::showsPage(const TargetDescription& t, const cv::Matx33d& pictureToImage) const {
@@ -81,7 +109,7 @@ bool PageTracker::showsPage(const TargetDescription& t, const cv::Matx33d& pictu
 }
 
 void PageTracker::search(const cv::Mat& grey, bool resuming) {
-    std::optional<PageDetection> found = detector_.detect(grey);
+    std::optional<PageDetection> found = timedDetect(grey);
     if (resuming && !found) {
         if (++framesOutOfSight_ > settings_.extendedFrames) lose();
         return;

@@ -45,6 +45,15 @@ struct PageReport {
     int lostTarget = -1;  // a page that went to no pose with this image, -1 for none
 };
 
+// What the tracker's latest image cost, for a run's figures and the benchmarks.
+struct PageTrackerTimes {
+    double seconds = 0;        // the whole of process()
+    bool searched = false;     // the whole image was searched for any page
+    double searchSeconds = 0;  // that search (PageDetector::detect) alone, 0 when none ran
+    bool following = false;    // a page was followed when the image came
+    bool found = false;        // a page is followed after it
+};
+
 // Recognises and follows one page at a time. While no page is followed every image is searched
 // for any page; once found, the page is followed from image to image and checked against its
 // picture now and then. States: detected (2) on the image it is found, tracked (3) while
@@ -57,10 +66,13 @@ public:
     // Takes a grey or colour image.
     const PageReport& process(const cv::Mat& image);
     const PageReport& report() const { return report_; }
+    const PageTrackerTimes& times() const { return times_; }
     const TargetDatabase& database() const { return *database_; }
     void reset();
 
 private:
+    void step(const cv::Mat& image);
+    std::optional<PageDetection> timedDetect(const cv::Mat& grey);
     void search(const cv::Mat& grey, bool resuming);
     bool showsPage(const TargetDescription& t, const cv::Matx33d& pictureToImage) const;
     void lose();
@@ -71,6 +83,7 @@ private:
     PageDetector detector_;
     PageFollower follower_;
     PageReport report_;
+    PageTrackerTimes times_;
     int framesOutOfSight_ = 0;
     int framesSinceCheck_ = 0;
     int suspectFrames_ = 0;

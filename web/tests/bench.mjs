@@ -75,7 +75,7 @@ const launch = (camera) => chromium.launch({
 let browser = await launch(video);
 const server = await startServer({ '/': site });
 const starts = [];
-let frames = [], follows = [], searches = [], heap = 0;
+let frames = [], follows = [], finds = [], findSearches = [], heap = 0;
 for (let run = 0; run < 3; ++run) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   const page = await context.newPage();
@@ -102,7 +102,9 @@ browser = await launch(awayVideo);
   await page.evaluate(() => { Module.figures = {}; });
   // 20 s: a dozen returns to the page.
   await page.waitForTimeout(20000);
-  searches = (await page.evaluate(() => Module.figures.find)) || [];
+  // Each find, and within it the search of the whole image alone (the tracker's own times).
+  finds = (await page.evaluate(() => Module.figures.find)) || [];
+  findSearches = (await page.evaluate(() => Module.figures['find-search'])) || [];
   await context.close();
 }
 await browser.close();
@@ -111,12 +113,15 @@ const median = (values) => { const v = [...values].sort((a, b) => a - b); return
 console.log(`bench: navigation to page 5 found and drawn: median ${median(starts).toFixed(0)} ms (${starts.map((s) => s.toFixed(0)).join(', ')})`);
 console.log(`bench: frame with the camera and the page tracked: median ${median(frames).toFixed(2)} ms over ${frames.length} frames`);
 console.log(`bench: page tracker while following page 5: median ${median(follows).toFixed(2)} ms over ${follows.length} images`);
-console.log(`bench: page tracker finding the page in a whole image: median ${searches.length ? median(searches).toFixed(2) : '-'} ms over ${searches.length} images`);
+const medianOf = (values) => (values.length ? median(values).toFixed(2) : '-');
+console.log(`bench: page tracker finding the page in a whole image: median ${medianOf(finds)} ms over ${finds.length} images ` +
+            `(the search alone ${medianOf(findSearches)} ms over ${findSearches.length})`);
 console.log(`bench: WebAssembly heap ${mb(heap)}`);
 if (native) {
-  const ratio = (browser, nativeFigure) => (browser / nativeFigure).toFixed(2) + ' x';
-  console.log(`bench: browser / native: find on the same video ${searches.length ? ratio(median(searches), native.find) : '-'} ` +
-              `(against the generated views' search ${searches.length ? ratio(median(searches), native.search) : '-'}), ` +
-              `follow ${ratio(median(follows), native.follow)}, frame ${ratio(median(frames), native.frame)}`);
+  const ratio = (browser, nativeFigure) => (browser.length ? (median(browser) / nativeFigure).toFixed(2) + ' x' : '-');
+  console.log(`bench: browser / native on the same video: find ${ratio(finds, native.find)}, ` +
+              `the search alone ${ratio(findSearches, native.detect)}; ` +
+              `find against the generated views' search ${ratio(finds, native.search)}, ` +
+              `follow ${ratio(follows, native.follow)}, frame ${ratio(frames, native.frame)}`);
 }
 console.log(`bench: load ${load()} (1, 5, 15 min)`);
