@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/platform/MemoryPrefetch.h"
+
 namespace tracking {
 
 namespace {
@@ -183,9 +185,12 @@ void FeatureIndex::match(const cv::Mat& query, int maxDistance, float ratio, std
                 if (worthReading(items[i], at)) __builtin_prefetch(bits_.ptr<std::uint8_t>(static_cast<int>(items[i] & entryMask)));
         }
     };
-    for (int q = 0; q < std::min(kAhead, n); ++q) prefetchDescriptors(q);
+    // Without a prefetch instruction (in the browser) that pass would only walk the buckets.
+    if constexpr (engine::kMemoryPrefetches)
+        for (int q = 0; q < std::min(kAhead, n); ++q) prefetchDescriptors(q);
     for (int q = 0; q < n; ++q) {
-        if (q + kAhead < n) prefetchDescriptors(q + kAhead);
+        if constexpr (engine::kMemoryPrefetches)
+            if (q + kAhead < n) prefetchDescriptors(q + kAhead);
         const auto qb = packBits(query.ptr<std::uint8_t>(q));
         int best = 257, second = 257;
         std::uint32_t bestItem = 0, bestTarget = 0;
