@@ -24,7 +24,7 @@ MipChain::MipChain(const PixelImage& image) {
         std::vector<std::uint8_t>& pixels = smaller_.emplace_back(static_cast<std::size_t>(w) * h * 4);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const ColorF c = bilinear(from, (x + 0.5f) / w, (y + 0.5f) / h, Wrap::Clamp);
+                const Color c = bilinear(from, (x + 0.5f) / w, (y + 0.5f) / h, Wrap::Clamp);
                 std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * w + x) * 4];
                 p[0] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
                 p[1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
@@ -35,7 +35,7 @@ MipChain::MipChain(const PixelImage& image) {
     }
 }
 
-ColorF MipChain::bilinear(int level, float s, float t, Wrap wrap) const {
+Color MipChain::bilinear(int level, float s, float t, Wrap wrap) const {
     if (!std::isfinite(s) || !std::isfinite(t)) return {0, 0, 0, 0};
     // Brought near the texture first: far outside it the texel index would not fit an int.
     if (wrap == Wrap::Repeat) {
@@ -62,7 +62,7 @@ ColorF MipChain::bilinear(int level, float s, float t, Wrap wrap) const {
             (a[3] * wa + b[3] * wb + c[3] * wc + d[3] * wd) * toUnit};
 }
 
-ColorF MipChain::sample(float s, float t, float dsdx, float dtdx, float dsdy, float dtdy, Wrap wrap) const {
+Color MipChain::sample(float s, float t, float dsdx, float dtdx, float dsdy, float dtdy, Wrap wrap) const {
     const auto w = static_cast<float>(levels_.front().width), h = static_cast<float>(levels_.front().height);
     const float across = (dsdx * w) * (dsdx * w) + (dtdx * h) * (dtdx * h);
     const float up = (dsdy * w) * (dsdy * w) + (dtdy * h) * (dtdy * h);
@@ -73,8 +73,7 @@ ColorF MipChain::sample(float s, float t, float dsdx, float dtdx, float dsdy, fl
     if (lod >= static_cast<float>(last)) return bilinear(last, s, t, wrap);
     const int near = static_cast<int>(lod);
     const float f = lod - static_cast<float>(near);
-    const ColorF a = bilinear(near, s, t, wrap), b = bilinear(near + 1, s, t, wrap);
-    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+    return Color::lerp(bilinear(near, s, t, wrap), bilinear(near + 1, s, t, wrap), f);
 }
 
 }  // namespace engine

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "engine/frontend/PixelImage.h"
+#include "engine/math/Color.h"
 
 namespace engine {
-
-// A colour as the software renderer works with it, each channel 0..1.
-struct ColorF {
-    float r = 1, g = 1, b = 1, a = 1;
-};
 
 // A picture with its smaller copies (each half the one before, down to 1 × 1), sampled the way
 // a GPU samples a mipmapped texture: bilinear within a level and linear between the two levels
@@ -27,9 +23,9 @@ public:
 
     // At texture coordinates (s, t), t counted down from the top row; the derivatives are of s
     // and t along a screen pixel, across and up.
-    ColorF sample(float s, float t, float dsdx, float dtdx, float dsdy, float dtdy, Wrap wrap) const;
+    Color sample(float s, float t, float dsdx, float dtdx, float dsdy, float dtdy, Wrap wrap) const;
     // Bilinear in one level.
-    ColorF bilinear(int level, float s, float t, Wrap wrap) const;
+    Color bilinear(int level, float s, float t, Wrap wrap) const;
 
     int levelCount() const { return static_cast<int>(levels_.size()); }
 

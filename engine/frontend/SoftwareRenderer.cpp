@@ -81,12 +81,12 @@ void SoftwareRenderer::drawMesh(const MeshStep& step) {
     };
     const Color tint = material.color;
     const Vec3 towardsLight = step.lightDirection * -1.f;
-    const auto shade = [&](const RasterFragment& f, ColorF& out) {
+    const auto shade = [&](const RasterFragment& f, Color& out) {
         // Pictures are stored top row first; mesh uvs start at the bottom.
-        ColorF c = texture ? texture->sample(f.varyings[0], 1 - f.varyings[1], f.dsdx, -f.dtdx, f.dsdy, -f.dtdy,
+        Color c = texture ? texture->sample(f.varyings[0], 1 - f.varyings[1], f.dsdx, -f.dtdx, f.dsdy, -f.dtdy,
                                              MipChain::Wrap::Repeat)
-                           : ColorF{};
-        c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+                           : Color{};
+        c = c * tint;
         if (material.lit) {
             const Vec3 normal = Vec3{f.varyings[2], f.varyings[3], f.varyings[4]}.normalized();
             const float d = std::max(Vec3::dot(normal, towardsLight), 0.f);
@@ -116,13 +116,13 @@ void SoftwareRenderer::drawQuads(const QuadStep& step) {
         const RasterVertex a = corner(q.bottomLeft, q.u0, q.t1), b = corner(q.bottomRight, q.u1, q.t1);
         const RasterVertex c = corner(q.topRight, q.u1, q.t0), d = corner(q.topLeft, q.u0, q.t0);
         const Color tint = q.color;
-        const auto shade = [&](const RasterFragment& f, ColorF& out) {
-            ColorF s{};
+        const auto shade = [&](const RasterFragment& f, Color& out) {
+            Color s{};
             if (step.glyphs)
                 s.a = coverage(atlas, f.varyings[0], f.varyings[1]);
             else if (texture)
                 s = texture->sample(f.varyings[0], f.varyings[1], f.dsdx, f.dtdx, f.dsdy, f.dtdy, MipChain::Wrap::Clamp);
-            out = {s.r * tint.r, s.g * tint.g, s.b * tint.b, s.a * tint.a};
+            out = s * tint;
             return out.a >= 0.002f;  // nearly clear: left out
         };
         rasterizer.draw(a, b, c, step.depth, step.blend, 2, shade);

@@ -33,7 +33,7 @@ class TriangleRasterizer {
 public:
     explicit TriangleRasterizer(RasterTarget& target) : target_(target) {}
 
-    // `shade(const RasterFragment&, ColorF&)` gives a pixel's colour, or false to leave it alone.
+    // `shade(const RasterFragment&, Color&)` gives a pixel's colour, or false to leave it alone.
     // Only the first `varyings` varyings are interpolated.
     template <class Shade>
     void draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, DepthUse depth, BlendMode blend,
@@ -64,7 +64,7 @@ private:
 
     static std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 
-    static void blendInto(std::uint8_t* pixel, ColorF c, BlendMode blend) {
+    static void blendInto(std::uint8_t* pixel, Color c, BlendMode blend) {
         constexpr float toUnit = 1.f / 255;
         const float sa = std::clamp(c.a, 0.f, 1.f);
         const float sr = std::clamp(c.r, 0.f, 1.f) * sa, sg = std::clamp(c.g, 0.f, 1.f) * sa,
@@ -166,7 +166,7 @@ private:
                 fragment.dsdy = (dSdy - s * dqdy) * invQ;
                 fragment.dtdx = (dTdx - t * dqdx) * invQ;
                 fragment.dtdy = (dTdy - t * dqdy) * invQ;
-                ColorF colour;
+                Color colour;
                 if (!shade(fragment, colour)) continue;
                 if (depth == DepthUse::TestAndWrite) stored = d;
                 blendInto(row + px * 4, colour, blend);
