@@ -155,7 +155,8 @@ void DrawListRenderer::drawMesh(const MeshStep& step) {
     glBindSampler(0, repeatSampler_);
     const DrawMaterial& mat = *step.material;
     const Vec3 light = step.lightDirection;
-    glUniformMatrix4fv(meshProgram_->uniform("uMvp"), 1, GL_FALSE, step.mvp.data());
+    const Mat4 mvp = step.viewProjection * step.world;
+    glUniformMatrix4fv(meshProgram_->uniform("uMvp"), 1, GL_FALSE, mvp.data());
     glUniformMatrix3fv(meshProgram_->uniform("uNormalMatrix"), 1, GL_FALSE, step.normalMatrix.data());
     glUniform4f(meshProgram_->uniform("uTilingOffset"), mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
     glUniform4f(meshProgram_->uniform("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);

@@ -93,7 +93,6 @@ MeshStep DrawPlan::meshStep(const MeshDraw& mesh, const DrawList& list, const Ma
     MeshStep step;
     step.shape = mesh.shape;
     step.submesh = mesh.submesh;
-    step.mvp = viewProjection * mesh.world;
     step.world = mesh.world;
     step.viewProjection = viewProjection;
     step.normalMatrix = normalMatrix(mesh.world);

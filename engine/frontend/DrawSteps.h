@@ -16,9 +16,8 @@ enum class DepthUse { None, TestAndWrite, Test };
 struct MeshStep {
     PrimitiveShape shape = PrimitiveShape::Box;
     int submesh = -1;
-    Mat4 mvp;                          // object → clip
-    Mat4 world;                        // object → world, and world → clip: the two halves of mvp
-    Mat4 viewProjection;
+    Mat4 world;           // object → world
+    Mat4 viewProjection;  // world → clip
     std::array<float, 9> normalMatrix{};  // object → world for normals, column-major 3 × 3
     const DrawMaterial* material = nullptr;
     Vec3 lightDirection;               // normalised, the direction the light travels
