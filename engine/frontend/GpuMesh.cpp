@@ -1,13 +1,12 @@
 #include "engine/frontend/GpuMesh.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 GpuMesh::GpuMesh(const PrimitiveMesh& mesh)
-    : indexCount_(static_cast<GLsizei>(mesh.indices.size())), parts_(mesh.parts) {
+    : indexCount_(static_cast<std::uint32_t>(mesh.indices.size())), parts_(mesh.parts) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -36,11 +35,7 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::draw(int part) const {
     glBindVertexArray(vao_);
-    if (part < 0 || parts_.empty()) {
-        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
-        return;
-    }
-    const PrimitiveMesh::Part& p = parts_[std::min(static_cast<std::size_t>(part), parts_.size() - 1)];
+    const PrimitiveMesh::Part p = PrimitiveMesh::indicesOf(parts_, indexCount_, part);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(p.firstIndex) * sizeof(std::uint32_t)));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/frontend/GlApi.h"
 #include "engine/frontend/PrimitiveMesh.h"
 
@@ -18,7 +21,7 @@ public:
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-    GLsizei indexCount_ = 0;
+    std::uint32_t indexCount_ = 0;
     std::vector<PrimitiveMesh::Part> parts_;
 };
 

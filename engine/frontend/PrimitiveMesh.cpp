@@ -1,5 +1,6 @@
 #include "engine/frontend/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -98,6 +99,11 @@ PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
     PrimitiveMesh mesh = buildShape(shape);
     if (mesh.parts.empty()) mesh.parts = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
     return mesh;
+}
+
+PrimitiveMesh::Part PrimitiveMesh::indicesOf(const std::vector<Part>& parts, std::uint32_t indexCount, int part) {
+    if (part < 0 || parts.empty()) return {0, indexCount};
+    return parts[std::min(static_cast<std::size_t>(part), parts.size() - 1)];
 }
 
 PrimitiveMesh PrimitiveMesh::buildShape(PrimitiveShape shape) {

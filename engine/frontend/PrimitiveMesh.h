@@ -30,6 +30,12 @@ struct PrimitiveMesh {
 
     static PrimitiveMesh build(PrimitiveShape shape);
 
+    // The indices that the whole mesh (`part` < 0) or one of its parts covers; a part past the
+    // last is the last one again.
+    Part indicesOf(int part) const { return indicesOf(parts, static_cast<std::uint32_t>(indices.size()), part); }
+    // The same for a mesh of `indexCount` indices in `parts` whose vertices are kept elsewhere.
+    static Part indicesOf(const std::vector<Part>& parts, std::uint32_t indexCount, int part);
+
 private:
     static PrimitiveMesh buildShape(PrimitiveShape shape);
 };

@@ -59,13 +59,7 @@ PixelImage SoftwareRenderer::render(const DrawList& list) {
 void SoftwareRenderer::drawMesh(const MeshStep& step) {
     const PrimitiveMesh& mesh = meshes_[static_cast<std::size_t>(step.shape)];
     const auto all = static_cast<std::uint32_t>(mesh.indices.size());
-    std::uint32_t first = 0, count = all;
-    if (step.submesh >= 0 && !mesh.parts.empty()) {
-        const PrimitiveMesh::Part& part =
-            mesh.parts[std::min(static_cast<std::size_t>(step.submesh), mesh.parts.size() - 1)];
-        first = part.firstIndex;
-        count = part.indexCount;
-    }
+    const PrimitiveMesh::Part part = mesh.indicesOf(step.submesh);
     const DrawMaterial& material = *step.material;
     const MipChain* texture = textures_.get(material.texture);
     const std::array<float, 9>& n = step.normalMatrix;
@@ -97,7 +91,7 @@ void SoftwareRenderer::drawMesh(const MeshStep& step) {
         return true;
     };
     TriangleRasterizer rasterizer(target_);
-    for (std::uint32_t i = first; i + 3 <= std::min(first + count, all); i += 3)
+    for (std::uint32_t i = part.firstIndex; i + 3 <= std::min(part.firstIndex + part.indexCount, all); i += 3)
         rasterizer.draw(vertex(mesh.indices[i]), vertex(mesh.indices[i + 1]), vertex(mesh.indices[i + 2]), step.depth,
                         material.blend, RasterVertex::varyingCount, shade);
 }
