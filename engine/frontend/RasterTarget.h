@@ -5,6 +5,7 @@
 
 #include "engine/frontend/PixelImage.h"
 #include "engine/math/Color.h"
+#include "engine/render/Color32.h"
 
 namespace engine {
 
@@ -17,10 +18,8 @@ struct RasterTarget {
     std::vector<std::uint32_t> depth;
 
     void clear(int width, int height, Color clearColor) {
-        const auto byte = [](float v) {
-            return static_cast<std::uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f);
-        };
-        colour = PixelImage(width, height, {byte(clearColor.r), byte(clearColor.g), byte(clearColor.b), byte(clearColor.a)});
+        const Color32 fill = Color32::fromColor(clearColor);
+        colour = PixelImage(width, height, {fill.r, fill.g, fill.b, fill.a});
         depth.assign(static_cast<std::size_t>(width) * height, farthest);
     }
     int width() const { return colour.width; }
