@@ -36,6 +36,22 @@ bool sameCorner(cv::Point2f a, cv::Point2f b) {
     return d.x * d.x + d.y * d.y < kSameCornerDistance * kSameCornerDistance;
 }
 
+// The descriptor's bits at the given positions, the first the highest: a key or a check.
+std::uint32_t bitsAt(std::span<const std::uint16_t> positions, const std::uint8_t* d) {
+    std::uint32_t v = 0;
+    for (const std::uint16_t b : positions) v = (v << 1) | ((d[b >> 3] >> (b & 7)) & 1u);
+    return v;
+}
+
+// Fills positions with bit positions of a descriptor drawn from rng, none already used.
+void chooseBits(std::span<std::uint16_t> positions, std::array<bool, 256>& used, std::mt19937& rng) {
+    for (std::uint16_t& b : positions) {
+        do b = static_cast<std::uint16_t>(rng() % 256u);
+        while (used[b]);
+        used[b] = true;
+    }
+}
+
 }  // namespace
 
 std::size_t FeatureIndex::memoryBytes() const {
@@ -60,17 +76,13 @@ std::uint32_t FeatureIndex::targetOf(std::uint32_t entry) const {
 int FeatureIndex::distance(const std::uint8_t* a, const std::uint8_t* b) { return hamming(packBits(a), packBits(b)); }
 
 std::uint32_t FeatureIndex::key(int table, const std::uint8_t* d) const {
-    std::uint32_t k = 0;
     const auto& bits = keyBits_[static_cast<std::size_t>(table)];
-    for (int i = 0; i < keyBitCount_; ++i) k = (k << 1) | ((d[bits[static_cast<std::size_t>(i)] >> 3] >> (bits[static_cast<std::size_t>(i)] & 7)) & 1u);
-    return k;
+    return bitsAt(std::span(bits).first(static_cast<std::size_t>(keyBitCount_)), d);
 }
 
 std::uint32_t FeatureIndex::check(int table, const std::uint8_t* d) const {
-    std::uint32_t c = 0;
     const auto& bits = checkBits_[static_cast<std::size_t>(table)];
-    for (int i = 0; i < checkBitCount_; ++i) c = (c << 1) | ((d[bits[static_cast<std::size_t>(i)] >> 3] >> (bits[static_cast<std::size_t>(i)] & 7)) & 1u);
-    return c;
+    return bitsAt(std::span(bits).first(static_cast<std::size_t>(checkBitCount_)), d);
 }
 
 void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
@@ -104,20 +116,12 @@ void FeatureIndex::build(const std::vector<cv::Mat>& descriptors,
     bucketItems_.assign(kTables, {});
     const std::size_t buckets = std::size_t{1} << keyBitCount_;
     for (int t = 0; t < kTables; ++t) {
-        auto& chosen = keyBits_[static_cast<std::size_t>(t)];
+        // A table's check bits are none of its key's.
         std::array<bool, 256> used{};
-        for (int i = 0; i < keyBitCount_; ++i) {
-            auto& b = chosen[static_cast<std::size_t>(i)];
-            do b = static_cast<std::uint16_t>(rng() % 256u);
-            while (used[b]);
-            used[b] = true;
-        }
-        for (int i = 0; i < checkBitCount_; ++i) {
-            auto& b = checkBits_[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
-            do b = static_cast<std::uint16_t>(checkRng() % 256u);
-            while (used[b]);
-            used[b] = true;
-        }
+        auto& keyPositions = keyBits_[static_cast<std::size_t>(t)];
+        auto& checkPositions = checkBits_[static_cast<std::size_t>(t)];
+        chooseBits(std::span(keyPositions).first(static_cast<std::size_t>(keyBitCount_)), used, rng);
+        chooseBits(std::span(checkPositions).first(static_cast<std::size_t>(checkBitCount_)), used, checkRng);
         std::vector<std::uint32_t> keys(entries);
         auto& start = bucketStart_[static_cast<std::size_t>(t)];
         start.assign(buckets + 1, 0);
