@@ -24,12 +24,12 @@ public:
     // At texture coordinates (s, t), t counted down from the top row; the derivatives are of s
     // and t along a screen pixel, across and up.
     Color sample(float s, float t, float dsdx, float dtdx, float dsdy, float dtdy, Wrap wrap) const;
-    // Bilinear in one level.
-    Color bilinear(int level, float s, float t, Wrap wrap) const;
-
-    int levelCount() const { return static_cast<int>(levels_.size()); }
 
 private:
+    // Bilinear in one level.
+    Color bilinear(int level, float s, float t, Wrap wrap) const;
+    int levelCount() const { return static_cast<int>(levels_.size()); }
+
     struct Level {
         int width = 0, height = 0;
         const std::uint8_t* pixels = nullptr;

@@ -24,7 +24,6 @@ public:
     // The list drawn at its own width × height, top row first.
     PixelImage render(const DrawList& list);
 
-    const FontLibrary& fonts() const { return plan_.fonts(); }
     // How many pictures it keeps mip chains of (those of the last lists drawn that are still held).
     std::size_t picturesHeld() const { return textures_.size(); }
 
