@@ -49,8 +49,8 @@ private:
     static constexpr int kTables = 12;
     // Keys grow with the index, a bit for each doubling beyond the book's, so that a bucket holds
     // about as many entries whatever the number of targets (a longer key finds fewer true
-    // neighbours, a fuller bucket costs more to read): 14 bits for the book's 28 pages, 18 for
-    // 1,000.
+    // neighbours, a fuller bucket costs more to read): 14 bits for the book's 28 pages, 17 for a
+    // library of 1,000 (whose pages keep their best features only).
     static constexpr int kMinKeyBits = 14;
     static constexpr int kMaxKeyBits = 22;
     static constexpr double kEntriesPerBucket = 11;
@@ -84,7 +84,7 @@ private:
     int entryBits_ = 32;   // an entry's number is its bucket item's low bits ...
     int checkBitCount_ = 0;  // ... and its check the high ones (none for a small index)
     std::vector<std::array<std::uint16_t, kMaxCheckBits>> checkBits_;  // per table, none of its key's
-    std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^kKeyBits + 1
+    std::vector<std::vector<std::uint32_t>> bucketStart_;       // per table, 2^keyBitCount_ + 1
     // Per table, the entries of each bucket side by side (their numbers, and their checks); the
     // descriptors are kept once, in bits_.
     std::vector<std::vector<std::uint32_t>> bucketItems_;
