@@ -64,6 +64,8 @@ private:
     // from the query's in more than kMaxCheckDifference bits is passed over unread: such a
     // descriptor is almost never within a match's distance.
     static constexpr std::size_t kCheckedFrom = std::size_t{1} << 18;
+    // A check has the bits an entry's number leaves free, up to this many: 12 up to 2^20 entries,
+    // 11 for a library of 1,000 pages (about 2.1 million).
     static constexpr int kMaxCheckBits = 12;
     static constexpr int kMaxCheckDifference = 3;
 
